@@ -1,0 +1,17 @@
+#pragma once
+
+#include "shared/contexte.h"
+
+#include <QString>
+
+namespace pavelin {
+
+// Reads the 44-byte header of a WAV file. On a missing file, a name not ending in "WAV" (any case),
+// a file shorter than 44 bytes or a read failure: shows the reader's box and gives the all-zero record.
+EnteteWav Lire_EnteteWav(Contexte& ctx, const QString& NomFich);
+
+// The record as its 44 bytes on disk, and back (little-endian fields at fixed offsets).
+QByteArray OctetsEntete(const EnteteWav& entete);
+EnteteWav EnteteDepuisOctets(const char* octets);
+
+}  // namespace pavelin

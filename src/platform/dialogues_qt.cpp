@@ -1,0 +1,90 @@
+#include "platform/dialogues_qt.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+namespace pavelin {
+
+namespace {
+
+struct Boutons {
+    QMessageBox::StandardButtons boutons;
+    QMessageBox::StandardButton echap;
+};
+
+Boutons BoutonsDuStyle(int style)
+{
+    switch (style % 16) {
+    case Dialogues::OKAnnuler: return {QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel};
+    case Dialogues::AbandonReessayerIgnorer:
+        return {QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore, QMessageBox::Abort};
+    case Dialogues::OuiNonAnnuler: return {QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel};
+    case Dialogues::OuiNon: return {QMessageBox::Yes | QMessageBox::No, QMessageBox::No};
+    case Dialogues::ReessayerAnnuler: return {QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Cancel};
+    default: return {QMessageBox::Ok, QMessageBox::Ok};
+    }
+}
+
+QMessageBox::Icon IconeDuStyle(int style)
+{
+    switch (style % 128 / 16 * 16) {
+    case Dialogues::Critique: return QMessageBox::Critical;
+    case Dialogues::Question: return QMessageBox::Question;
+    case Dialogues::Exclamation: return QMessageBox::Warning;
+    case Dialogues::Information: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+int Reponse(int bouton)
+{
+    switch (bouton) {
+    case QMessageBox::Cancel: return Dialogues::RepAnnuler;
+    case QMessageBox::Abort: return Dialogues::RepAbandon;
+    case QMessageBox::Retry: return Dialogues::RepReessayer;
+    case QMessageBox::Ignore: return Dialogues::RepIgnorer;
+    case QMessageBox::Yes: return Dialogues::RepOui;
+    case QMessageBox::No: return Dialogues::RepNon;
+    default: return Dialogues::RepOK;
+    }
+}
+
+}  // namespace
+
+int DialoguesQt::MsgBox(const QString& texte, int style, const QString& titre)
+{
+    const Boutons boutons = BoutonsDuStyle(style);
+    QMessageBox boite(IconeDuStyle(style), titre.isEmpty() ? TitreProgramme : titre, QString(), boutons.boutons,
+                      m_parent);
+    boite.setTextFormat(Qt::PlainText);
+    QString affiche = texte;
+    affiche.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    boite.setText(affiche);
+    boite.setEscapeButton(boutons.echap);
+    return Reponse(boite.exec());
+}
+
+QString FiltreQt(const QString& filtre)
+{
+    const QStringList parties = filtre.split(u'|');
+    QStringList filtres;
+    for (qsizetype i = 0; i + 1 < parties.size(); i += 2) {
+        QString motifs = parties[i + 1];
+        motifs.replace(u';', u' ');
+        filtres << parties[i] + QStringLiteral(" (") + motifs + u')';
+    }
+    return filtres.join(QStringLiteral(";;"));
+}
+
+QString DialoguesQt::ShowOpen(const QString& titre, const QString& filtre, const QString& extensionParDefaut)
+{
+    QFileDialog dialogue(m_parent, titre, QString(), FiltreQt(filtre));
+    dialogue.setFileMode(QFileDialog::ExistingFile);
+    dialogue.setDefaultSuffix(extensionParDefaut);
+    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
+        return QString();
+    return dialogue.selectedFiles().constFirst();
+}
+
+}  // namespace pavelin

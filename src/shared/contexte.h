@@ -1,0 +1,31 @@
+#pragma once
+
+#include "shared/declarations.h"
+
+#include <functional>
+
+namespace pavelin {
+
+class Dialogues;
+class Horloge;
+
+// All the program's state and its ways out to the platform. main() creates one; each test its own.
+struct Contexte {
+    Contexte(Dialogues& d, Horloge& h) : dialogues(d), horloge(h) {}
+
+    Dialogues& dialogues;
+    Horloge& horloge;
+
+    // Hands a converted file to the corpus import; nothing is connected until the import is.
+    std::function<void(const QString& nomFichier)> importerFichierSon;
+
+    EnteteWav Entete;
+    DonneesWav donneesWav;
+    EtatCorpus corpus;
+    EtatExtraits extraits;
+    EtatSon son;
+    Dictionnaire dictionnaire;
+    std::int32_t Debord = 0;
+};
+
+}  // namespace pavelin

@@ -1,0 +1,112 @@
+#pragma once
+
+// Records and state shared by several subsystems. Every value starts empty, zero or false;
+// the units that own each value fill it.
+
+#include "shared/tableau.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+namespace pavelin {
+
+// The canonical 44-byte header of a PCM WAV file, fields at fixed offsets, little-endian.
+struct EnteteWav {
+    std::array<char, 4> Riff{};
+    std::int32_t TailleRiff = 0;
+    std::array<char, 4> Wave{};
+    std::array<char, 4> Fmt{};
+    std::int32_t TailleFmt = 0;
+    std::int16_t FormatAudio = 0;
+    std::int16_t NbCanaux = 0;
+    std::int32_t Frequence = 0;
+    std::int32_t OctetsParSec = 0;
+    std::int16_t AlignBloc = 0;
+    std::int16_t BitsParEch = 0;
+    std::array<char, 4> Data{};
+    std::int32_t TailleData = 0;
+
+    static constexpr int Taille = 44;
+    bool operator==(const EnteteWav&) const = default;
+};
+
+// Where the samples of the WAV file read last begin (first "data" tag in its first 255 bytes).
+struct DonneesWav {
+    QByteArray Tampon;              // the first 255 bytes (fewer when the file is shorter)
+    std::int32_t PosData = 0;       // 1-based position of the size after the tag; 4 when no tag
+    std::uint32_t TailleDonnees = 0;
+};
+
+// One interview of the open corpus.
+struct Entretien {
+    QString Fichier;
+    float Duree = 0;
+    float NbExtraits = 0;
+    QDateTime DateAj;
+    QDateTime DateMod;
+    QString Observations;
+    bool Actif = false;
+    float PrcLect = 0;
+    float PrcRtr = 0;
+    std::array<float, 100> Valeurs{};  // indices 1 to 99
+};
+
+// The open corpus: interviews, themes and the extracts of all interviews.
+struct EtatCorpus {
+    Tableau<Entretien> Entretiens;
+    std::int16_t NbEntretiens = 0;
+    std::int16_t EntCours = 0;
+    QString NomCorpus;
+    QString RepProjet;
+    float HauteurEnt = 0;
+
+    Tableau<QString> ThmCode;
+    Tableau<QString> ThmCouleur;
+    Tableau<QString> ThmNom;
+    float NbThm = 0;
+    Tableau<std::int16_t> ThmActive;
+
+    // Indexed [interview][extract].
+    Tableau<Tableau<QString>> XtrDebEnt;
+    Tableau<Tableau<QString>> XtrFinEnt;
+    Tableau<Tableau<QString>> XtrThmEnt;
+};
+
+// The extracts of the current interview's transcription.
+struct EtatExtraits {
+    Tableau<QString> XtrDeb;
+    Tableau<QString> XtrFin;
+    Tableau<QString> XtrThm;
+    Tableau<QString> XtrTxt;
+    float NbXtr = 0;
+    QString TexteXtr;  // working text, emptied by each reader before use
+};
+
+// Timing of the sound loaded for listening, and the waveform working storage.
+struct EtatSon {
+    double DureeSon = 0;
+    float NbMinutes = 0;
+    double ZoomDuree = 0;
+    double ZoomDeb = 0;
+    double ZoomFin = 0;
+
+    std::int32_t LargeurOnde = 0;
+    std::int32_t HauteurOnde = 0;
+    std::array<std::int32_t, 2> Milieu{};
+    std::int32_t AmplitudeMax = 0;
+    double Echelle = 0;
+    std::int32_t PasOctets = 0;
+    Tableau<std::int16_t> PointsOnde;
+    Tableau<std::uint8_t> OctetsOnde;
+};
+
+// The corpus's variables and the labels of their modalities, indexed 0 to 99 by their numbers.
+struct Dictionnaire {
+    Tableau<QString> VarNom;
+    Tableau<Tableau<QString>> VarMod;  // [variable][modality]
+};
+
+}  // namespace pavelin

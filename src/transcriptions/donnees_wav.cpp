@@ -1,0 +1,30 @@
+#include "transcriptions/donnees_wav.h"
+
+#include <QIODevice>
+#include <QtEndian>
+
+namespace pavelin {
+
+namespace {
+constexpr qint64 TailleTampon = 255;
+}
+
+bool Localiser_Donnees(QIODevice& fichier, DonneesWav& donnees)
+{
+    // A file shorter than 255 bytes is searched in what it has.
+    if (!fichier.seek(0))
+        return false;
+    donnees.Tampon = fichier.read(TailleTampon);
+    const qsizetype p = donnees.Tampon.indexOf("data");  // 0-based; exact bytes, first occurrence wins
+    donnees.PosData = static_cast<std::int32_t>(p + 1) + 4;
+    donnees.TailleDonnees = 0;
+    if (p < 0)
+        return false;
+    const qsizetype champ = p + 4;
+    if (champ + 4 > donnees.Tampon.size())
+        return false;
+    donnees.TailleDonnees = qFromLittleEndian<quint32>(donnees.Tampon.constData() + champ);
+    return true;
+}
+
+}  // namespace pavelin

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/dialogues.h"
+
+#include <deque>
+#include <vector>
+
+namespace pavelin::test {
+
+struct MessageAffiche {
+    QString texte;
+    int style = 0;
+    QString titre;
+};
+
+struct DialogueOuvert {
+    QString titre;
+    QString filtre;
+    QString extension;
+};
+
+// Records every box and dialog; answers from scripted queues (OK and "cancelled" when empty).
+class FakeDialogues : public Dialogues {
+public:
+    int MsgBox(const QString& texte, int style, const QString& titre) override;
+    QString ShowOpen(const QString& titre, const QString& filtre, const QString& extensionParDefaut) override;
+
+    std::vector<MessageAffiche> messages;
+    std::vector<DialogueOuvert> ouvertures;
+    std::deque<int> reponses;
+    std::deque<QString> fichiersChoisis;
+};
+
+}  // namespace pavelin::test
