@@ -1,10 +1,22 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 namespace pavelin {
 
 // The name part of a path: the text after its last '/' or '\' (corpora made on Windows use '\').
 QString NomDeFichier(const QString& chemin);
+
+// A path read from a corpus file as a path of this system: '\' is a folder separator.
+QString CheminLocal(const QString& chemin);
+
+// The sound file of an interview: the corpus folder followed by the name the corpus file gives.
+QString CheminDuSon(const QString& repProjet, const QString& fichier);
+
+// A sound's companion file: its path less the last three characters, followed by `extension`
+// ("Rtr", "Lct", "Bmp"). Empty when the name part is shorter than three characters: cutting would reach
+// into the folder's name.
+QString NomCompagnon(const QString& cheminSon, QStringView extension);
 
 }  // namespace pavelin

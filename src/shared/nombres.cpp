@@ -2,7 +2,10 @@
 
 #include <QtGlobal>
 #include <cfenv>
+#include <charconv>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 namespace pavelin {
 
@@ -27,6 +30,48 @@ QString FormaterUneDecimale(double valeur, const QLocale& locale)
     if (dixiemes == 0.0)
         dixiemes = 0.0;  // no "-0,0"
     return locale.toString(dixiemes / 10.0, 'f', 1);
+}
+
+double NombreEnTete(QStringView texte)
+{
+    // Gathers sign, digits and one period, skipping blanks, then converts with the C++ parser,
+    // which knows no locale.
+    std::string nombre;
+    bool chiffre = false;
+    bool point = false;
+    for (const QChar c : texte) {
+        if (c == u' ' || c == u'\t')
+            continue;
+        const bool signe = (c == u'-' || c == u'+') && nombre.empty();
+        const bool estChiffre = c >= u'0' && c <= u'9';
+        const bool estPoint = c == u'.' && !point;
+        if (!signe && !estChiffre && !estPoint)
+            break;
+        nombre += c.toLatin1();
+        chiffre = chiffre || estChiffre;
+        point = point || estPoint;
+    }
+    if (!chiffre)
+        return 0;
+    const char* debut = nombre.data() + (nombre.front() == '+' ? 1 : 0);
+    const char* fin = nombre.data() + nombre.size();
+    double valeur = 0;
+    if (std::from_chars(debut, fin, valeur).ec == std::errc::result_out_of_range) {
+        // Too many digits for a double: huge when a digit other than 0 stands before the point, else tiny.
+        const bool grand = std::string_view(nombre).substr(0, nombre.find('.')).find_first_of("123456789")
+                           != std::string_view::npos;
+        return grand ? (nombre.front() == '-' ? -HUGE_VAL : HUGE_VAL) : 0.0;
+    }
+    return valeur;
+}
+
+std::optional<double> NombreLocal(QStringView texte, const QLocale& locale)
+{
+    bool ok = false;
+    const double valeur = locale.toDouble(texte.trimmed(), &ok);
+    if (!ok || !std::isfinite(valeur))
+        return std::nullopt;
+    return valeur;
 }
 
 }  // namespace pavelin

@@ -1,0 +1,26 @@
+#include "corpus/dates_fichiers.h"
+
+#include "platform/dates_fichier.h"
+#include "platform/dialogues.h"
+#include "shared/chemins.h"
+#include "shared/fichiers.h"
+
+namespace pavelin {
+
+void Lire_DatesFichier(Contexte& ctx, std::int16_t NumEnt, const QString& NomFich)
+{
+    if (NumEnt < 0)
+        return;
+    const QString chemin = TrouverFichier(CheminLocal(NomFich));
+    const std::optional<DatesFichier> dates = chemin.isEmpty() ? std::nullopt : LireDatesFichier(chemin);
+    if (!dates) {
+        ctx.dialogues.MsgBox(QStringLiteral("Impossible ouvrir le fichier : ") + NomFich, Dialogues::Exclamation,
+                             TitreProgramme);
+        return;
+    }
+    Entretien& entretien = ctx.corpus.Entretiens[NumEnt];
+    entretien.DateAj = dates->creation;
+    entretien.DateMod = dates->modification;
+}
+
+}  // namespace pavelin

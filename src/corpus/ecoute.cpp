@@ -1,0 +1,26 @@
+#include "corpus/ecoute.h"
+
+#include "shared/fichier_ecoute.h"
+#include "shared/fichiers.h"
+
+#include <algorithm>
+
+namespace pavelin {
+
+void Calculer_PrcLect(Contexte& ctx, std::int16_t NumEnt)
+{
+    if (NumEnt < 0)
+        return;
+    const QString chemin = CompagnonEntretien(ctx.corpus, NumEnt, u"Lct");
+    if (chemin.isEmpty())
+        return;
+    const std::int32_t nbTranches = NbTranchesEcoute(ctx.corpus.Entretiens[NumEnt].Duree);
+    const std::optional<QByteArray> ecoutes = LireFichierEcoute(chemin, nbTranches);
+    if (!ecoutes)
+        return;
+    Entretien& entretien = ctx.corpus.Entretiens[NumEnt];
+    const auto ecoutees = std::count_if(ecoutes->cbegin(), ecoutes->cend(), [](char n) { return n != 0; });
+    entretien.PrcLect = nbTranches > 0 ? static_cast<float>(static_cast<double>(ecoutees) / nbTranches) : 0.0f;
+}
+
+}  // namespace pavelin

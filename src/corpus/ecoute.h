@@ -1,0 +1,14 @@
+#pragma once
+
+#include "shared/contexte.h"
+
+#include <cstdint>
+
+namespace pavelin {
+
+// Sets the interview's PrcLect to the share of its listening file's slices listened to at least once,
+// taken over as many slices as NbTranchesEcoute gives for its Duree (0 when that count is not positive).
+// A missing or unreadable listening file changes nothing.
+void Calculer_PrcLect(Contexte& ctx, std::int16_t NumEnt);
+
+}  // namespace pavelin

@@ -1,0 +1,30 @@
+#pragma once
+
+// The corpus file ("Crp"): tagged sections of themes, variables, modality labels and interviews.
+
+#include "shared/contexte.h"
+
+#include <QString>
+#include <QStringView>
+#include <optional>
+
+namespace pavelin {
+
+// A theme line: code, colour and name around its first two commas; the name runs to the end of the line,
+// further commas and a leading blank included.
+struct LigneTheme {
+    QString code;
+    QString couleur;
+    QString nom;
+};
+
+// Nothing for a line with fewer than two commas.
+std::optional<LigneTheme> DecouperLigneTheme(QStringView ligne);
+
+// Rewrites the interview section of the open corpus file from the names of interviews 1 to NbEntretiens
+// (empty names left out), every other line unchanged; text sharing a line with the opening tag stays,
+// the closing tag is written alone. The file is replaced only once its new content is complete: on any
+// failure a box says why and the file is left as it was. True when the file was rewritten.
+[[nodiscard]] bool Ecrire_Entretiens(Contexte& ctx);
+
+}  // namespace pavelin

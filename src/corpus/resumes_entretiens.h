@@ -1,0 +1,15 @@
+#pragma once
+
+#include "shared/contexte.h"
+
+#include <cstdint>
+
+namespace pavelin {
+
+// Brings interviews Debut to Fin up to date from their files: the sound file's dates, then from the
+// transcription its duration, observations, extracts (start, end, theme), extract count and the share of
+// the sound covered by extracts. An interview whose transcription is missing or unreadable gets a box and
+// keeps the values read before.
+void Lire_Retranscriptions(Contexte& ctx, std::int16_t Debut, std::int16_t Fin);
+
+}  // namespace pavelin

@@ -1,0 +1,30 @@
+#include "data/lecture_attributs.h"
+
+#include "shared/nombres.h"
+#include "shared/retranscription.h"
+#include "shared/sections.h"
+
+namespace pavelin {
+
+void Lire_Attributs(Contexte& ctx, std::int16_t NumEnt)
+{
+    if (NumEnt < 0)
+        return;
+    const std::optional<TexteLu> fichier = LireRetranscription(ctx.corpus, NumEnt);
+    if (!fichier)
+        return;
+    const std::optional<Section> section = TrouverSection(fichier->Lignes(), BaliseAttributs);
+    if (!section)
+        return;
+    Entretien& entretien = ctx.corpus.Entretiens[NumEnt];
+    for (const QStringView ligne : LignesDeSection(fichier->Lignes(), *section)) {
+        const qsizetype p = ligne.indexOf(u',');
+        if (p < 0)
+            continue;
+        const double variable = ArrondiPair(NombreEnTete(ligne.left(p)));
+        if (variable >= 1 && variable <= 99)
+            entretien.Valeurs[static_cast<std::size_t>(variable)] = static_cast<float>(NombreEnTete(ligne.sliced(p + 1)));
+    }
+}
+
+}  // namespace pavelin

@@ -1,0 +1,83 @@
+#include "data/lecture_dictionnaire.h"
+
+#include "platform/dialogues.h"
+#include "shared/fichier_texte.h"
+#include "shared/nombres.h"
+#include "shared/sections.h"
+
+namespace pavelin {
+
+namespace {
+
+const QString TitreErreur = QStringLiteral("Erreur lors de la recherche des informations sur la base de données");
+
+// A variable or modality number: the leading number of the text, rounded half to even; nothing outside 0..99.
+std::optional<std::size_t> NumeroDictionnaire(QStringView texte)
+{
+    const double numero = ArrondiPair(NombreEnTete(texte));
+    if (!(numero >= 0 && numero <= 99))
+        return std::nullopt;
+    return static_cast<std::size_t>(numero);
+}
+
+// The lines of a section, or a box naming its missing opening tag.
+std::optional<QList<QStringView>> LignesDuDictionnaire(Contexte& ctx, const QList<QStringView>& lignes,
+                                                       const Balise& balise, const QString& nomBalise)
+{
+    const std::optional<Section> section = TrouverSection(lignes, balise);
+    if (!section) {
+        ctx.dialogues.MsgBox(QStringLiteral("Impossible de trouver la balise d'ouverture du %1.").arg(nomBalise),
+                             Dialogues::Information, TitreErreur);
+        return std::nullopt;
+    }
+    return LignesDeSection(lignes, *section);
+}
+
+void LireVariables(const QList<QStringView>& lignes, Dictionnaire& dico)
+{
+    for (const QStringView ligne : lignes) {
+        const qsizetype p = ligne.indexOf(u',');
+        const std::optional<std::size_t> v = p < 0 ? std::nullopt : NumeroDictionnaire(ligne.left(p));
+        if (v)
+            dico.VarNom[*v] = ligne.sliced(p + 1).toString();
+    }
+}
+
+void LireModalites(const QList<QStringView>& lignes, Dictionnaire& dico)
+{
+    for (const QStringView ligne : lignes) {
+        const qsizetype p1 = ligne.indexOf(u',');
+        const qsizetype p2 = p1 < 0 ? -1 : ligne.indexOf(u',', p1 + 1);
+        if (p2 < 0)
+            continue;
+        const std::optional<std::size_t> v = NumeroDictionnaire(ligne.left(p1));
+        const std::optional<std::size_t> m = NumeroDictionnaire(ligne.sliced(p1 + 1, p2 - p1 - 1));
+        if (v && m)
+            dico.VarMod[*v][*m] = ligne.sliced(p2 + 1).toString();
+    }
+}
+
+void LireDictionnaire(Contexte& ctx)
+{
+    // The opening has just read this file; should it have become unreadable, the dictionary stays empty.
+    const std::optional<TexteLu> fichier = LireFichierTexte(ctx.corpus.NomCorpus);
+    if (!fichier)
+        return;
+    const auto variables = LignesDuDictionnaire(ctx, fichier->Lignes(), BaliseVariables, QStringLiteral("POS"));
+    if (!variables)
+        return;
+    LireVariables(*variables, ctx.dictionnaire);
+    const auto modalites = LignesDuDictionnaire(ctx, fichier->Lignes(), BaliseModalites, QStringLiteral("DIC"));
+    if (modalites)
+        LireModalites(*modalites, ctx.dictionnaire);
+}
+
+}  // namespace
+
+void Lire_BaseDonnees(Contexte& ctx)
+{
+    LireDictionnaire(ctx);
+    // The data table (Afficher_Donnees) is drawn from here on every path, once it exists.
+}
+
+}  // namespace pavelin

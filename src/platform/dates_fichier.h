@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+namespace pavelin {
+
+struct DatesFichier {
+    QDateTime creation;      // birth time where the file system keeps one, else the last write
+    QDateTime modification;  // last write
+};
+
+// The dates of a regular file that can be opened for reading, each in local time with the offset in
+// force at that date, the fraction of a second dropped. Nothing for a folder or a file that cannot be
+// opened.
+std::optional<DatesFichier> LireDatesFichier(const QString& chemin);
+
+}  // namespace pavelin

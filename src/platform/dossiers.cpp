@@ -1,0 +1,15 @@
+#include "platform/dossiers.h"
+
+#include <QStandardPaths>
+
+namespace pavelin {
+
+QString DossierParametres()
+{
+    const QString force = qEnvironmentVariable("PAVELIN_CONFIG_DIR");
+    if (!force.isEmpty())
+        return force;
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+}
+
+}  // namespace pavelin
