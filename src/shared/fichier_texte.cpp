@@ -84,10 +84,12 @@ ResultatEcriture EcrireFichierTexte(const QString& chemin, const QStringList& li
 bool RemplacerFichier(const QString& chemin, QByteArrayView contenu)
 {
     QSaveFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly))
+    // Unbuffered: a short write (a full disk) sets no error, and the flush of a buffered commit() would
+    // let it pass unnoticed. Not committed, the temporary file goes with `fichier`.
+    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
-    // A failed write is remembered: commit() then removes the temporary file and reports the failure.
-    fichier.write(contenu.data(), contenu.size());
+    if (fichier.write(contenu.data(), contenu.size()) != contenu.size())
+        return false;
     return fichier.commit();
 }
 

@@ -23,5 +23,30 @@ TEST(NomDeFichier, TextAfterTheLastSlashOrBackslash)
     }
 }
 
+// Catches a companion cut from the wrong end, or one that reaches into the folder's name when the file's
+// own name is too short to lose three characters.
+TEST(NomCompagnon, SoundPathLessThreeCharactersThenTheExtension)
+{
+    const struct { const char* son; const char* compagnon; } cas[] = {
+        {"/corpus/entretien.Wav", "/corpus/entretien.Rtr"},
+        {"/corpus/entretien.mp3", "/corpus/entretien.Rtr"},
+        {"/corpus/abc", "/corpus/Rtr"},
+        {"/corpus/ab", ""},
+        {"/corpus/", ""},
+        {"", ""},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.son);
+        EXPECT_EQ(NomCompagnon(QString::fromUtf8(c.son), u"Rtr"), QString::fromUtf8(c.compagnon));
+    }
+}
+
+// Catches a Windows folder separator kept in a path formed from a corpus file's name.
+TEST(CheminDuSon, BackslashesOfTheCorpusFileAreFolderSeparators)
+{
+    EXPECT_EQ(CheminDuSon(QStringLiteral("/corpus/"), QStringLiteral("sons\\e1.wav")), QStringLiteral("/corpus/sons/e1.wav"));
+    EXPECT_EQ(CheminDuSon(QStringLiteral("/corpus/"), QStringLiteral("e 1, b.wav")), QStringLiteral("/corpus/e 1, b.wav"));
+}
+
 }  // namespace
 }  // namespace pavelin

@@ -1,5 +1,6 @@
 #include "shared/nombres.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace pavelin {
@@ -41,6 +42,43 @@ TEST(FormaterUneDecimale, OneDecimalHalvesAwayFromZeroInTheLocale)
     EXPECT_EQ(FormaterUneDecimale(-0.04, francais), QStringLiteral("0,0"));
     EXPECT_EQ(FormaterUneDecimale(-2.25, francais), QStringLiteral("-2,3"));
     EXPECT_EQ(FormaterUneDecimale(99.96, anglais), QStringLiteral("100.0"));
+}
+
+// Catches a locale-dependent or strtod-based reading of the file's numbers, blanks not skipped, or text
+// that does not begin with a number read as anything but 0.
+TEST(NombreEnTete, LeadingNumberWithAPeriod)
+{
+    const QLocale avant;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    const struct { const char* texte; double attendu; } cas[] = {
+        {"3", 3}, {"3.5", 3.5}, {" 2", 2}, {"1 2", 12}, {"\t4\t", 4}, {"2,5", 2}, {"12abc", 12}, {"abc", 0},
+        {"", 0}, {"-3", -3}, {"- 3", -3}, {"+7", 7}, {".5", 0.5}, {"5.", 5}, {"1.2.3", 1.2}, {"-", 0}, {".", 0},
+        {"00099", 99},
+        {"1000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+         "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+         "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000",
+         HUGE_VAL},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.texte);
+        EXPECT_EQ(NombreEnTete(QString::fromLatin1(c.texte)), c.attendu);
+    }
+    QLocale::setDefault(avant);
+}
+
+// Catches durations and times read with a period in a French setting, or a text that is no number read
+// as 0 instead of being told apart.
+TEST(NombreLocal, FollowsTheLocaleAndAllowsBlanksAround)
+{
+    const QLocale francais(QLocale::French, QLocale::France);
+    EXPECT_EQ(NombreLocal(u" 100 ", francais), 100);
+    EXPECT_EQ(NombreLocal(u"12,5", francais), 12.5);
+    EXPECT_EQ(NombreLocal(u"-3,25", francais), -3.25);
+    EXPECT_FALSE(NombreLocal(u"12.5", francais));
+    EXPECT_FALSE(NombreLocal(u"", francais));
+    EXPECT_FALSE(NombreLocal(u"abc", francais));
+    EXPECT_FALSE(NombreLocal(u"inf", QLocale::c()));
+    EXPECT_EQ(NombreLocal(u"12.5", QLocale::c()), 12.5);
 }
 
 }  // namespace

@@ -1,0 +1,128 @@
+#include "shared/fichier_texte.h"
+
+#include "support/fichiers_test.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace pavelin {
+namespace {
+
+using test::Contenu;
+using test::Cp1252;
+using test::EcrireOctets;
+using test::LireOctets;
+
+QStringList EnTextes(const QList<QStringView>& lignes)
+{
+    QStringList textes;
+    for (const QStringView l : lignes)
+        textes.append(l.toString());
+    return textes;
+}
+
+// Catches a line end left in a line, a CR LF counted as two ends, or a phantom last line.
+TEST(DecouperLignes, EndsAtCrLfLoneCrOrLoneLf)
+{
+    const struct { const char* texte; QStringList lignes; } cas[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\rb", {"a", "b"}},
+        {"a\nb", {"a", "b"}},
+        {"a\r\r\nb", {"a", "", "b"}},
+        {"a\n\r", {"a", ""}},
+        {"\r\n\r\n", {"", ""}},
+        {"a\r\n\r\nb", {"a", "", "b"}},
+        {"  \r\n", {"  "}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(QByteArray(c.texte).toHex().constData());
+        const QString texte = QString::fromLatin1(c.texte);
+        EXPECT_EQ(EnTextes(DecouperLignes(texte)), c.lignes);
+    }
+}
+
+// Catches a codec that loses or changes any byte on the way in and back out.
+TEST(FichierTexte, EveryByteButLineEndsSurvivesAReadAndAWrite)
+{
+    QTemporaryDir dossier;
+    QByteArray octets;
+    for (int b = 0; b < 256; ++b) {
+        if (b != '\r' && b != '\n')
+            octets.append(static_cast<char>(b));
+    }
+    const QString source = dossier.filePath("source.txt");
+    ASSERT_TRUE(EcrireOctets(source, octets + "\r\n"));
+    const std::optional<TexteLu> lu = LireFichierTexte(source);
+    ASSERT_TRUE(lu);
+    ASSERT_EQ(lu->Lignes().size(), 1);
+    EXPECT_EQ(lu->Lignes()[0].at(0xE9 - 2), QChar(0xE9));  // é, past the two line-end bytes left out
+    EXPECT_EQ(lu->Lignes()[0].at(0x80 - 2), QChar(0x20AC));
+
+    const QString copie = dossier.filePath("copie.txt");
+    ASSERT_TRUE(EcrireFichierTexte(copie, {lu->Lignes()[0].toString()}).Reussi());
+    EXPECT_EQ(LireOctets(copie), octets + "\r\n");
+}
+
+// Catches lines written with a bare LF, or the last line left without its end.
+TEST(FichierTexte, WritesCrLfAfterEveryLine)
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("f.txt");
+    ASSERT_TRUE(EcrireFichierTexte(chemin, {"un", "", " deux, trois ", "été"}).Reussi());
+    EXPECT_EQ(LireOctets(chemin), QByteArray("un\r\n\r\n deux, trois \r\n\xE9t\xE9\r\n"));
+    ASSERT_TRUE(EcrireFichierTexte(chemin, {}).Reussi());
+    EXPECT_EQ(LireOctets(chemin), QByteArray());
+}
+
+// Catches a text mangled into '?' on disk, or a line break splitting one value into two lines: the old
+// file must stay whole and no temporary file may be left.
+TEST(FichierTexte, RefusesWhatItCannotWriteFaithfully)
+{
+    const struct { QString ligne; ResultatEcriture::Echec echec; } cas[] = {
+        {"a\nb", ResultatEcriture::SautDeLigne},
+        {"a\rb", ResultatEcriture::SautDeLigne},
+        {QString::fromUtf8("entretien_日本.wav"), ResultatEcriture::CaractereNonCodable},
+        {QString::fromUtf8("\u0100"), ResultatEcriture::CaractereNonCodable},  // no best-fit 'A'
+        {QString::fromUtf8("\uFF21"), ResultatEcriture::CaractereNonCodable},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.ligne.toStdString());
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath("f.txt");
+        ASSERT_TRUE(EcrireOctets(chemin, "ancien\r\n"));
+        const ResultatEcriture resultat = EcrireFichierTexte(chemin, {"bon", c.ligne});
+        EXPECT_EQ(resultat.echec, c.echec);
+        EXPECT_TRUE(resultat.message.contains(chemin));
+        EXPECT_EQ(LireOctets(chemin), QByteArray("ancien\r\n"));
+        EXPECT_EQ(Contenu(dossier.path()), QStringList{"f.txt"});
+    }
+}
+
+// Catches a replacement that truncates the old file before the new content is safely written.
+TEST(FichierTexte, AFailedWriteLeavesTheOldFileWhole)
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("f.txt");
+    ASSERT_TRUE(EcrireOctets(chemin, "ancien\r\n"));
+    ResultatEcriture resultat;
+    {
+        test::LimiteTailleFichiers limite(64);
+        resultat = EcrireFichierTexte(chemin, {QString(1000, u'x')});
+    }
+    EXPECT_EQ(resultat.echec, ResultatEcriture::Ecriture);
+    EXPECT_EQ(LireOctets(chemin), QByteArray("ancien\r\n"));
+    EXPECT_EQ(Contenu(dossier.path()), QStringList{"f.txt"});
+}
+
+// Catches a folder or a missing file read as an empty text.
+TEST(FichierTexte, NothingIsReadFromAFolderOrAMissingFile)
+{
+    QTemporaryDir dossier;
+    EXPECT_FALSE(LireFichierTexte(dossier.path()));
+    EXPECT_FALSE(LireFichierTexte(dossier.filePath("absent.txt")));
+}
+
+}  // namespace
+}  // namespace pavelin

@@ -1,0 +1,38 @@
+#include "shared/retranscription.h"
+
+#include <gtest/gtest.h>
+
+namespace pavelin {
+namespace {
+
+// Catches times cut at the wrong place, a theme longer than three characters, text before the first
+// marker read as part of the time, or a malformed marker that crashes or stops being a marker.
+TEST(DecouperMarqueur, TimeBetweenTheFirstTwoMarkersThenThreeThemeCharacters)
+{
+    const struct { const char* ligne; bool marqueur; const char* temps; const char* theme; } cas[] = {
+        {"::12::ABC", true, "12", "ABC"},
+        {"::12,5::ABCDEF suite", true, "12,5", "ABC"},
+        {"texte ::3::001", true, "3", "001"},
+        {"::15::", true, "15", ""},
+        {"::15::AB", true, "15", "AB"},
+        {"::::", true, "", ":"},
+        {"::", true, "", ""},
+        {"texte :: sans second", true, "", ""},
+        {":::12::ABC", true, "", "12:"},
+        {"pas de marqueur : ici", false, "", ""},
+        {"", false, "", ""},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.ligne);
+        const QString ligne = QString::fromUtf8(c.ligne);
+        const std::optional<Marqueur> m = DecouperMarqueur(ligne);
+        ASSERT_EQ(m.has_value(), c.marqueur);
+        if (!m)
+            continue;
+        EXPECT_EQ(m->temps.toString(), QString::fromUtf8(c.temps));
+        EXPECT_EQ(m->theme.toString(), QString::fromUtf8(c.theme));
+    }
+}
+
+}  // namespace
+}  // namespace pavelin
