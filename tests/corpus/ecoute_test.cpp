@@ -1,0 +1,59 @@
+#include "corpus/ecoute.h"
+
+#include "support/corpus_test.h"
+
+#include <gtest/gtest.h>
+
+namespace pavelin {
+namespace {
+
+struct CasEcoute {
+    const char* nom;
+    float duree;
+    std::optional<QByteArray> fichier;  // the listening file, none when absent
+    float prcLect;
+};
+
+class PartEcoutee : public testing::TestWithParam<CasEcoute> {};
+
+QByteArray Octets(std::initializer_list<int> valeurs)
+{
+    QByteArray octets;
+    for (int v : valeurs)
+        octets.append(static_cast<char>(v));
+    return octets;
+}
+
+// Catches a share taken over the wrong number of slices, bytes counted past them or above 127 missed,
+// a short file refused, or a missing file that changes the share.
+TEST_P(PartEcoutee, CountsTheSlicesListenedToOverTheDurationsSlices)
+{
+    const CasEcoute& c = GetParam();
+    test::CorpusTemporaire corpus;
+    const std::int16_t i = corpus.AjouterEntretien("Entretien.WAV");
+    corpus.corpus().Entretiens[i].Duree = c.duree;
+    corpus.corpus().Entretiens[i].PrcLect = 0.5f;
+    if (c.fichier) {
+        ASSERT_TRUE(test::EcrireOctets(corpus.Chemin("entretien.lct"), *c.fichier));  // case differs from the sound's
+    }
+    Calculer_PrcLect(corpus.t.ctx, i);
+    EXPECT_FLOAT_EQ(corpus.corpus().Entretiens[i].PrcLect, c.prcLect);
+    EXPECT_TRUE(corpus.t.dialogues.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ecoutes, PartEcoutee,
+    testing::Values(CasEcoute{"TroisSurSeize", 60, Octets({1, 0, 2, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0}), 0.1875f},
+                    CasEcoute{"Toutes", 60, QByteArray(16, '\xFF'), 1},
+                    CasEcoute{"OctetsEnTropIgnores", 60, QByteArray(16, 1) + QByteArray(10, 1), 1},
+                    CasEcoute{"FichierCourt", 60, Octets({1, 1, 1, 1}), 0.25f},
+                    CasEcoute{"DemiVersLePairEnDessous", 64.5f, QByteArray(17, 1), 1},
+                    CasEcoute{"DemiVersLePairAuDessus", 65.5f, QByteArray(17, 1), 1},
+                    CasEcoute{"DureeNulle", 0, Octets({5}), 0.1f},
+                    CasEcoute{"AucuneTranche", -1000, QByteArray(16, 1), 0},
+                    CasEcoute{"FichierVide", 60, QByteArray(), 0},
+                    CasEcoute{"SansFichier", 60, std::nullopt, 0.5f}),
+    [](const testing::TestParamInfo<CasEcoute>& info) { return std::string(info.param.nom); });
+
+}  // namespace
+}  // namespace pavelin

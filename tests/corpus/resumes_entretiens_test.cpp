@@ -1,0 +1,149 @@
+#include "corpus/resumes_entretiens.h"
+
+#include "support/corpus_test.h"
+
+#include <gtest/gtest.h>
+
+namespace pavelin {
+namespace {
+
+using test::CorpusTemporaire;
+
+const QStringList SectionsVides{"<|OBS|", ">|OBS|", "<|ATTR|", ">|ATTR|"};
+
+struct CasResume {
+    const char* nom;
+    QStringList lignes;  // the transcription, CR LF after each line
+    float duree;
+    float prcRtr;
+    QString observations;  // "ancienne" when the file has no observation section
+    QStringList debuts, fins, themes;
+};
+
+class Resume : public testing::TestWithParam<CasResume> {};
+
+QStringList Ligne(const Tableau<QString>& t, int n)
+{
+    QStringList valeurs;
+    for (int k = 1; k <= n; ++k)
+        valeurs.append(t[k]);
+    return valeurs;
+}
+
+// Catches a wrong duration, observation or extract cut, extracts looked for in the wrong lines, times
+// read with a period under French settings, or a share divided by zero or summing what is no number.
+TEST_P(Resume, ReadsDurationObservationsExtractsAndShare)
+{
+    const CasResume& c = GetParam();
+    test::LocaleFrancaise francais;
+    CorpusTemporaire corpus;
+    const std::int16_t i = corpus.AjouterEntretien("Entretien.WAV");
+    ASSERT_TRUE(test::EcrireOctets(corpus.Chemin("Entretien.WAV"), "x"));
+    corpus.EcrireLignes("entretien.rtr", c.lignes);  // found without regard to case
+    corpus.corpus().Entretiens[i].Observations = "ancienne";
+    Lire_Retranscriptions(corpus.t.ctx, i, i);
+
+    const Entretien& e = corpus.corpus().Entretiens[i];
+    EXPECT_TRUE(corpus.t.dialogues.messages.empty());
+    EXPECT_EQ(e.Duree, c.duree);
+    EXPECT_FLOAT_EQ(e.PrcRtr, c.prcRtr);
+    EXPECT_EQ(e.Observations, c.observations);
+    const int n = static_cast<int>(c.debuts.size());
+    EXPECT_EQ(e.NbExtraits, n);
+    EXPECT_EQ(Ligne(corpus.corpus().XtrDebEnt[i], n + 1), c.debuts + QStringList{""});
+    EXPECT_EQ(Ligne(corpus.corpus().XtrFinEnt[i], n + 1), c.fins + QStringList{""});
+    EXPECT_EQ(Ligne(corpus.corpus().XtrThmEnt[i], n + 1), c.themes + QStringList{""});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Retranscriptions, Resume,
+    testing::Values(
+        CasResume{"ExempleDeReference",
+                  QStringList{" 100 "} + SectionsVides + QStringList{"::10::ABC", "texte", "::25::", "::30::DEF", "::40::"},
+                  100, 0.25f, "", {"10", "30"}, {"25", "40"}, {"ABC", "DEF"}},
+        CasResume{"SansObservationsDepuisLaLigne1", {"60", "::0::AAA", "::30::"}, 60, 0.5f, "ancienne", {"0"}, {"30"}, {"AAA"}},
+        CasResume{"ObservationsAvecLigneVide", {"100", "<|OBS|", "un", "", "  ", "deux", ">|OBS|"}, 100, 0, "un\r  \rdeux\r",
+                  {}, {}, {}},
+        CasResume{"MarqueurDansLesObservations", {"100", "<|OBS|", "note ::5::", ">|OBS|", "::10::ABC", "::20::"}, 100, 0.1f,
+                  "note ::5::\r", {"10"}, {"20"}, {"ABC"}},
+        CasResume{"ExtraitOuvertEnFin", QStringList{"100"} + SectionsVides + QStringList{"::10::ABC", "::20::", "::50::XYZ"},
+                  100, 0.1f, "", {"10", "50"}, {"20", ""}, {"ABC", "XYZ"}},
+        CasResume{"VirgulesDecimales", QStringList{"200,5"} + SectionsVides + QStringList{"::12,5::AAA", "::62,625::"}, 200.5f,
+                  static_cast<float>(50.125 / 200.5), "", {"12,5"}, {"62,625"}, {"AAA"}},
+        CasResume{"DureeNonNumerique", QStringList{"cent"} + SectionsVides + QStringList{"::0::AAA", "::10::"}, 0, 0, "",
+                  {"0"}, {"10"}, {"AAA"}},
+        CasResume{"DureeNulle", QStringList{"0"} + SectionsVides + QStringList{"::0::AAA", "::10::"}, 0, 0, "", {"0"}, {"10"},
+                  {"AAA"}},
+        CasResume{"TempsNonNumeriques",
+                  QStringList{"100"} + SectionsVides + QStringList{"::x::AAA", "::10::", "::20::BBB", "::30::", "::40::C", "::?::"},
+                  100, 0.1f, "", {"x", "20", "40"}, {"10", "30", "?"}, {"AAA", "BBB", "C"}},
+        CasResume{"MarqueurIsole", QStringList{"100"} + SectionsVides + QStringList{"::10::ABC", "fin :: seule", "::30::D"},
+                  100, 0, "", {"10", "30"}, {"", ""}, {"ABC", "D"}},
+        CasResume{"FichierVide", {}, 0, 0, "ancienne", {}, {}, {}}),
+    [](const testing::TestParamInfo<CasResume>& info) { return std::string(info.param.nom); });
+
+// Catches extracts of an earlier reading left in the table past the new count, or an open extract that
+// keeps the end it had before.
+TEST(Lire_Retranscriptions, ReadingAgainClearsWhatTheFileNoLongerHolds)
+{
+    CorpusTemporaire corpus;
+    const std::int16_t i = corpus.AjouterEntretien("a.wav");
+    ASSERT_TRUE(test::EcrireOctets(corpus.Chemin("a.wav"), "x"));
+    corpus.EcrireLignes("a.Rtr", {"100", "::1::AAA", "::2::", "::3::BBB", "::4::", "::5::CCC", "::6::"});
+    Lire_Retranscriptions(corpus.t.ctx, i, i);
+    ASSERT_EQ(corpus.corpus().XtrDebEnt[i][3], "5");
+    corpus.EcrireLignes("a.Rtr", {"100", "::1::AAA"});
+    Lire_Retranscriptions(corpus.t.ctx, i, i);
+    EXPECT_EQ(corpus.corpus().Entretiens[i].NbExtraits, 1);
+    EXPECT_EQ(corpus.corpus().XtrDebEnt[i][1], "1");
+    EXPECT_EQ(corpus.corpus().XtrFinEnt[i][1], "");
+    for (int k = 2; k <= 3; ++k) {
+        EXPECT_EQ(corpus.corpus().XtrDebEnt[i][k], "");
+        EXPECT_EQ(corpus.corpus().XtrFinEnt[i][k], "");
+        EXPECT_EQ(corpus.corpus().XtrThmEnt[i][k], "");
+    }
+}
+
+// Catches boxes out of order, a missing transcription that stops the others or wipes the values read
+// before, a missing sound that stops the transcription's reading, or the sums of one interview carried
+// into the next.
+TEST(Lire_Retranscriptions, EachInterviewInTurnWithItsOwnBoxes)
+{
+    CorpusTemporaire corpus;
+    const std::int16_t sansSon = corpus.AjouterEntretien("sans_son.wav");
+    corpus.EcrireLignes("sans_son.Rtr", {"100", "::0::AAA", "::50::"});
+    const std::int16_t sansRtr = corpus.AjouterEntretien("sans_rtr.wav");
+    ASSERT_TRUE(test::EcrireOctets(corpus.Chemin("sans_rtr.wav"), "x"));
+    corpus.corpus().Entretiens[sansRtr].Duree = 7;
+    corpus.corpus().Entretiens[sansRtr].PrcRtr = 0.5f;
+    const std::int16_t vide = corpus.AjouterEntretien("vide.wav");
+    ASSERT_TRUE(test::EcrireOctets(corpus.Chemin("vide.wav"), "x"));
+    corpus.EcrireLignes("vide.Rtr", {"100"});
+
+    Lire_Retranscriptions(corpus.t.ctx, 1, 3);
+
+    const auto& messages = corpus.t.dialogues.messages;
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].texte, "Impossible ouvrir le fichier : " + corpus.corpus().RepProjet + "sans_son.wav");
+    EXPECT_EQ(messages[1].texte, "Il y a un problème dans l'entretien suivant : \rsans_rtr.wav\rSon fichier Rtr est introuvable");
+    EXPECT_EQ(messages[1].style, 48);
+    EXPECT_EQ(messages[1].titre, "Orvik");
+    EXPECT_FLOAT_EQ(corpus.corpus().Entretiens[sansSon].PrcRtr, 0.5f);
+    EXPECT_EQ(corpus.corpus().Entretiens[sansRtr].Duree, 7);
+    EXPECT_EQ(corpus.corpus().Entretiens[sansRtr].PrcRtr, 0.5f);
+    EXPECT_EQ(corpus.corpus().Entretiens[vide].NbExtraits, 0);
+    EXPECT_EQ(corpus.corpus().Entretiens[vide].PrcRtr, 0);
+}
+
+// Catches a range read backwards or past its end.
+TEST(Lire_Retranscriptions, AnEmptyRangeReadsNothing)
+{
+    CorpusTemporaire corpus;
+    corpus.AjouterEntretien("a.wav");
+    corpus.AjouterEntretien("b.wav");
+    Lire_Retranscriptions(corpus.t.ctx, 2, 1);
+    EXPECT_TRUE(corpus.t.dialogues.messages.empty());
+}
+
+}  // namespace
+}  // namespace pavelin
