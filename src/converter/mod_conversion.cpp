@@ -42,11 +42,14 @@ int OctetsParTrame(const EnteteWav& entete)
 // Mono: (s + 32768) / 256, i.e. the high byte with its top bit inverted.
 inline std::uint8_t OctetMono(const char* trame) { return static_cast<std::uint8_t>(trame[1]) ^ 0x80; }
 
-// Stereo: the mean of (L + 32768) and (R + 32768) rounded half to even, then / 256.
+// Stereo: the mean of a = L + 32768 and b = R + 32768 rounded half to even, then / 256. Worked in 16 bits
+// (a and b are the samples with their top bit flipped) so that the loop vectorizes eight frames at a time.
 inline std::uint8_t OctetStereo(const char* trame)
 {
-    const int somme = qFromLittleEndian<qint16>(trame) + qFromLittleEndian<qint16>(trame + 2) + 65536;
-    const int moyenne = (somme >> 1) + (somme & (somme >> 1) & 1);
+    const auto a = static_cast<std::uint16_t>(qFromLittleEndian<quint16>(trame) ^ 0x8000);
+    const auto b = static_cast<std::uint16_t>(qFromLittleEndian<quint16>(trame + 2) ^ 0x8000);
+    const auto moitie = static_cast<std::uint16_t>((a >> 1) + (b >> 1) + (a & b & 1));  // (a + b) / 2, truncated
+    const auto moyenne = static_cast<std::uint16_t>(moitie + ((a ^ b) & moitie & 1));   // a half goes to the even one
     return static_cast<std::uint8_t>(moyenne >> 8);
 }
 

@@ -164,6 +164,33 @@ TEST_F(Conversion, FrameCountsOfOddSizes)
     EXPECT_EQ(LireFichier(Chemin(QStringLiteral("f_8b.Wav"))).back(), '\xa0');
 }
 
+// Catches a data size of 2 GiB or more taken as negative (nothing converted) or positions wrapping at 32 bits.
+TEST_F(Conversion, TwoGibibytesOfSamples)
+{
+    constexpr qint64 taille = (qint64{1} << 31) + 8;
+    FabriqueWav wav;
+    wav.tailleDataAnnoncee = taille;
+    const QString entree = Ecrire(QStringLiteral("long.wav"), wav.Octets());
+    {
+        // Sparse: silence everywhere but in the last frame.
+        QFile f(entree);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(44 + taille - 4));
+        ASSERT_TRUE(f.seek(44 + taille - 4));
+        ASSERT_EQ(f.write(QByteArray("\xff\x7f\xff\x7f", 4)), 4);
+    }
+    Convertir(entree);
+    QFile sortie(Chemin(QStringLiteral("long_8b.Wav")));
+    ASSERT_TRUE(sortie.open(QIODevice::ReadOnly));
+    ASSERT_EQ(sortie.size(), 44 + taille / 4);
+    const EnteteWav e = EnteteDepuisOctets(sortie.read(44).constData());
+    EXPECT_EQ(static_cast<std::uint32_t>(e.TailleData), taille / 4);
+    EXPECT_EQ(static_cast<std::uint32_t>(e.TailleRiff), taille / 4 + 36);
+    EXPECT_EQ(affichage.max, taille / 4 / 10000);
+    ASSERT_TRUE(sortie.seek(44 + taille / 4 - 2));
+    EXPECT_EQ(sortie.read(2), QByteArray("\x80\xff", 2));
+}
+
 // Catches an output named from the wrong characters or placed in another folder.
 TEST_F(Conversion, OutputNames)
 {
