@@ -11,8 +11,8 @@ void Lire_DatesFichier(Contexte& ctx, std::int16_t NumEnt, const QString& NomFic
 {
     if (NumEnt < 0)
         return;
-    const QString chemin = TrouverFichier(CheminLocal(NomFich));
-    const std::optional<DatesFichier> dates = chemin.isEmpty() ? std::nullopt : LireDatesFichier(chemin);
+    const std::optional<DatesFichier> dates =
+        LireFichierTrouve(CheminLocal(NomFich), [](const QString& chemin) { return LireDatesFichier(chemin); });
     if (!dates) {
         ctx.dialogues.MsgBox(QStringLiteral("Impossible ouvrir le fichier : ") + NomFich, Dialogues::Exclamation,
                              TitreProgramme);

@@ -11,11 +11,11 @@ void Calculer_PrcLect(Contexte& ctx, std::int16_t NumEnt)
 {
     if (NumEnt < 0)
         return;
-    const QString chemin = CompagnonEntretien(ctx.corpus, NumEnt, u"Lct");
-    if (chemin.isEmpty())
-        return;
     const std::int32_t nbTranches = NbTranchesEcoute(ctx.corpus.Entretiens[NumEnt].Duree);
-    const std::optional<QByteArray> ecoutes = LireFichierEcoute(chemin, nbTranches);
+    // A file that cannot be read changes nothing, as a missing one.
+    const std::optional<QByteArray> ecoutes = LireFichierTrouve(
+        NomCompagnonEntretien(ctx.corpus, NumEnt, u"Lct"),
+        [nbTranches](const QString& chemin) { return LireFichierEcoute(chemin, nbTranches); });
     if (!ecoutes)
         return;
     Entretien& entretien = ctx.corpus.Entretiens[NumEnt];

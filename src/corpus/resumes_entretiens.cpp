@@ -38,10 +38,15 @@ qsizetype LireObservations(const QList<QStringView>& lignes, Entretien& entretie
 
 // Reads the extracts of one interview into fresh rows of the all-interview table, so that nothing of an
 // earlier reading outlives it (an extract left open has no end).
-void LireExtraitsEntretien(const QList<QStringView>& lignes, qsizetype debut, EtatCorpus& corpus, int i)
+void LireExtraitsEntretien(const QList<QStringView>& lignes, qsizetype debut, const LecteurNombres& nombres,
+                           EtatCorpus& corpus, int i)
 {
     Entretien& entretien = corpus.Entretiens[i];
+    // Sized once for the most extracts the lines can hold, then cut to the count.
+    const std::size_t plafond = static_cast<std::size_t>(std::max<qsizetype>(0, lignes.size() - debut) + 1) / 2;
     Tableau<QString> debuts, fins, themes;
+    for (Tableau<QString>* rangee : {&debuts, &fins, &themes})
+        rangee->Recreer(plafond);
     int n = 0;
     double somme = 0;
     bool enExtrait = false;
@@ -54,15 +59,17 @@ void LireExtraitsEntretien(const QList<QStringView>& lignes, qsizetype debut, Et
             ++n;
             debuts[n] = marqueur->temps.toString();
             themes[n] = marqueur->theme.toString();
-            debutExtrait = NombreLocal(marqueur->temps);
+            debutExtrait = nombres.Lire(marqueur->temps);
         } else {
             fins[n] = marqueur->temps.toString();
-            const std::optional<double> finExtrait = NombreLocal(marqueur->temps);
+            const std::optional<double> finExtrait = nombres.Lire(marqueur->temps);
             if (debutExtrait && finExtrait)  // times that are no numbers add nothing
                 somme += *finExtrait - *debutExtrait;
         }
         enExtrait = !enExtrait;
     }
+    for (Tableau<QString>* rangee : {&debuts, &fins, &themes})
+        rangee->Redimensionner(n);
     corpus.XtrDebEnt[i] = std::move(debuts);
     corpus.XtrFinEnt[i] = std::move(fins);
     corpus.XtrThmEnt[i] = std::move(themes);
@@ -70,7 +77,7 @@ void LireExtraitsEntretien(const QList<QStringView>& lignes, qsizetype debut, Et
     entretien.PrcRtr = entretien.Duree > 0 ? static_cast<float>(somme / entretien.Duree) : 0.0f;
 }
 
-void LireRetranscription(Contexte& ctx, int i)
+void LireRetranscription(Contexte& ctx, const LecteurNombres& nombres, int i)
 {
     EtatCorpus& corpus = ctx.corpus;
     Entretien& entretien = corpus.Entretiens[i];
@@ -81,19 +88,20 @@ void LireRetranscription(Contexte& ctx, int i)
         return;
     }
     const QList<QStringView>& lignes = fichier->Lignes();
-    entretien.Duree = lignes.isEmpty() ? 0.0f : static_cast<float>(NombreLocal(lignes.first()).value_or(0));
+    entretien.Duree = lignes.isEmpty() ? 0.0f : static_cast<float>(nombres.Lire(lignes.first()).value_or(0));
     const qsizetype debutExtraits = LireObservations(lignes, entretien);
-    LireExtraitsEntretien(lignes, debutExtraits, corpus, i);
+    LireExtraitsEntretien(lignes, debutExtraits, nombres, corpus, i);
 }
 
 }  // namespace
 
 void Lire_Retranscriptions(Contexte& ctx, std::int16_t Debut, std::int16_t Fin)
 {
+    const LecteurNombres nombres;
     for (int i = std::max<int>(Debut, 0); i <= Fin; ++i) {
         Lire_DatesFichier(ctx, static_cast<std::int16_t>(i),
                           ctx.corpus.RepProjet + ctx.corpus.Entretiens[i].Fichier);
-        LireRetranscription(ctx, i);
+        LireRetranscription(ctx, nombres, i);
     }
 }
 

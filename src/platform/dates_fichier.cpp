@@ -1,32 +1,29 @@
 #include "platform/dates_fichier.h"
 
 #include <QFile>
-#include <QFileInfo>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace pavelin {
 
 namespace {
 
-// Drops the milliseconds without moving to another instant (a local time built from its fields could
-// fall on the other side of a daylight-saving change).
-QDateTime ALaSeconde(const QDateTime& date)
-{
-    const qint64 ms = date.toMSecsSinceEpoch();
-    const qint64 secondes = ms / 1000 - (ms % 1000 < 0 ? 1 : 0);
-    return QDateTime::fromSecsSinceEpoch(secondes, Qt::LocalTime);
-}
+// A file time to the second, the fraction dropped, in local time with the offset in force at that date.
+QDateTime HeureLocale(const statx_timestamp& t) { return QDateTime::fromSecsSinceEpoch(t.tv_sec, Qt::LocalTime); }
 
 }  // namespace
 
 std::optional<DatesFichier> LireDatesFichier(const QString& chemin)
 {
-    const QFileInfo info(chemin);
-    QFile fichier(chemin);
-    if (!info.isFile() || !fichier.open(QIODevice::ReadOnly))
+    // The dates and the right to read, asked of the path: the file need not be opened for either.
+    const QByteArray nom = QFile::encodeName(chemin);
+    struct statx etat {};
+    if (statx(AT_FDCWD, nom.constData(), AT_STATX_SYNC_AS_STAT, STATX_TYPE | STATX_MTIME | STATX_BTIME, &etat) != 0
+        || !S_ISREG(etat.stx_mode) || access(nom.constData(), R_OK) != 0)
         return std::nullopt;
-    const QDateTime modification = info.lastModified();
-    const QDateTime naissance = info.birthTime();
-    return DatesFichier{ALaSeconde(naissance.isValid() ? naissance : modification), ALaSeconde(modification)};
+    const bool naissance = (etat.stx_mask & STATX_BTIME) != 0;
+    return DatesFichier{HeureLocale(naissance ? etat.stx_btime : etat.stx_mtime), HeureLocale(etat.stx_mtime)};
 }
 
 }  // namespace pavelin

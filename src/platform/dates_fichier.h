@@ -11,9 +11,9 @@ struct DatesFichier {
     QDateTime modification;  // last write
 };
 
-// The dates of a regular file that can be opened for reading, each in local time with the offset in
-// force at that date, the fraction of a second dropped. Nothing for a folder or a file that cannot be
-// opened.
+// The dates of a regular file that may be read, each in local time with the offset in force at that
+// date, the fraction of a second dropped. Nothing for a folder, a missing file or one the user may not
+// read.
 std::optional<DatesFichier> LireDatesFichier(const QString& chemin);
 
 }  // namespace pavelin

@@ -21,7 +21,7 @@ std::int32_t NbTranchesEcoute(double duree)
 std::optional<QByteArray> LireFichierEcoute(const QString& chemin, std::int32_t nbTranches)
 {
     QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadOnly))
+    if (!fichier.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return std::nullopt;
     const QByteArray octets = fichier.read(std::clamp<qint64>(nbTranches, 0, fichier.size()));
     if (fichier.error() != QFileDevice::NoError)

@@ -5,6 +5,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <array>
+
 namespace pavelin {
 
 namespace {
@@ -16,30 +18,71 @@ QString AffichageLigne(const QString& ligne)
     return QStringLiteral("« ") + ligne + QStringLiteral(" »");
 }
 
+// Windows-1252 is Latin-1 but for the bytes 0x80 to 0x9F. Decoding a file as Latin-1 (Qt's vectorised
+// conversion) and then mending those characters from a table made once by Qt's Windows-1252 codec gives
+// the codec's result several times quicker: a corpus reads thousands of transcriptions at each opening.
+constexpr char16_t DebutDifferences = 0x80;
+constexpr char16_t FinDifferences = 0xA0;
+
+const std::array<char16_t, FinDifferences - DebutDifferences>& Differences()
+{
+    static const auto table = [] {
+        QByteArray octets;
+        for (int b = DebutDifferences; b < FinDifferences; ++b)
+            octets.append(static_cast<char>(b));
+        QStringDecoder decodeur(NomCodage);
+        Q_ASSERT(decodeur.isValid());
+        const QString texte = decodeur.decode(octets);
+        Q_ASSERT(texte.size() == octets.size());
+        std::array<char16_t, FinDifferences - DebutDifferences> t{};
+        for (qsizetype i = 0; i < texte.size(); ++i)
+            t[i] = texte[i].unicode();
+        return t;
+    }();
+    return table;
+}
+
+// Decodes Windows-1252 bytes at `sortie`, which has room for one character per byte; returns the end.
+QChar* DecoderVers(QChar* sortie, QByteArrayView octets)
+{
+    QStringDecoder latin1(QStringDecoder::Latin1);
+    QChar* const fin = latin1.appendToBuffer(sortie, octets);
+    const auto& differences = Differences();
+    for (QChar* c = sortie; c != fin; ++c) {
+        if (c->unicode() >= DebutDifferences && c->unicode() < FinDifferences)
+            *c = QChar(differences[c->unicode() - DebutDifferences]);
+    }
+    return fin;
+}
+
 }  // namespace
 
 QString DecoderWindows1252(QByteArrayView octets)
 {
-    QStringDecoder decodeur(NomCodage);
-    Q_ASSERT(decodeur.isValid());
-    return decodeur.decode(octets);
+    QString texte(octets.size(), Qt::Uninitialized);
+    DecoderVers(texte.data(), octets);
+    return texte;
 }
 
 QList<QStringView> DecouperLignes(QStringView texte)
 {
+    // The next CR and the next LF are each found by a one-character search, much quicker than looking at
+    // every character in turn.
     QList<QStringView> lignes;
+    lignes.reserve(texte.size() / 32 + 1);  // lines of text are rarely shorter; saves growing the list
     qsizetype debut = 0;
-    const qsizetype taille = texte.size();
-    for (qsizetype i = 0; i < taille; ++i) {
-        const QChar c = texte[i];
-        if (c != u'\r' && c != u'\n')
-            continue;
-        lignes.append(texte.sliced(debut, i - debut));
-        if (c == u'\r' && i + 1 < taille && texte[i + 1] == u'\n')
-            ++i;
-        debut = i + 1;
+    qsizetype cr = texte.indexOf(u'\r');
+    qsizetype lf = texte.indexOf(u'\n');
+    while (cr >= 0 || lf >= 0) {
+        const qsizetype fin = (cr < 0 || (lf >= 0 && lf < cr)) ? lf : cr;
+        lignes.append(texte.sliced(debut, fin - debut));
+        debut = fin + (fin == cr && lf == fin + 1 ? 2 : 1);
+        if (cr >= 0 && cr < debut)
+            cr = texte.indexOf(u'\r', debut);
+        if (lf >= 0 && lf < debut)
+            lf = texte.indexOf(u'\n', debut);
     }
-    if (debut < taille)
+    if (debut < texte.size())
         lignes.append(texte.sliced(debut));
     return lignes;
 }
@@ -47,12 +90,25 @@ QList<QStringView> DecouperLignes(QStringView texte)
 std::optional<TexteLu> LireFichierTexte(const QString& chemin)
 {
     QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadOnly))
+    if (!fichier.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return std::nullopt;
-    const QByteArray octets = fichier.readAll();
-    if (fichier.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return TexteLu(DecoderWindows1252(octets));
+    // Decoded piece by piece from a small buffer: the file's bytes are never held whole beside their text,
+    // which keeps the reading of many files from growing and shrinking the heap at each one. Reading the
+    // size the file has, and no more, spares a last read that would only find its end.
+    QString texte(fichier.size(), Qt::Uninitialized);  // one character per byte
+    QChar* fin = texte.data();
+    std::array<char, 65536> morceau;
+    for (qint64 reste = texte.size(); reste > 0;) {
+        const qint64 lus = fichier.read(morceau.data(), std::min<qint64>(reste, morceau.size()));
+        if (lus < 0)
+            return std::nullopt;
+        if (lus == 0)
+            break;  // the file shrank while being read
+        fin = DecoderVers(fin, QByteArrayView(morceau.data(), lus));
+        reste -= lus;
+    }
+    texte.truncate(fin - texte.data());
+    return TexteLu(std::move(texte));
 }
 
 ResultatEcriture EcrireFichierTexte(const QString& chemin, const QStringList& lignes)

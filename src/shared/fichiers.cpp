@@ -7,23 +7,20 @@
 
 namespace pavelin {
 
-namespace {
-
-bool FichierVisible(const QFileInfo& info) { return info.isFile() && !info.isHidden(); }
-
-}  // namespace
+bool FichierCache(const QString& chemin) { return NomDeFichier(chemin).startsWith(u'.'); }
 
 QString TrouverFichier(const QString& chemin)
 {
     if (chemin.isEmpty())
         return QString();
     const QFileInfo exact(chemin);
-    if (FichierVisible(exact))
+    if (exact.isFile() && !FichierCache(chemin))
         return chemin;
     const QString nom = exact.fileName();
     if (nom.isEmpty())
         return QString();
     QString trouve;
+    // Hidden files are left out, as QDir::Hidden is not asked for.
     QDirIterator dossier(exact.path(), QDir::Files | QDir::NoDotAndDotDot);
     while (dossier.hasNext()) {
         dossier.next();
@@ -36,15 +33,9 @@ QString TrouverFichier(const QString& chemin)
     return trouve;
 }
 
-QString TrouverCompagnon(const QString& cheminSon, QStringView extension)
+QString NomCompagnonEntretien(const EtatCorpus& corpus, std::size_t i, QStringView extension)
 {
-    const QString nom = NomCompagnon(cheminSon, extension);
-    return nom.isEmpty() ? QString() : TrouverFichier(nom);
-}
-
-QString CompagnonEntretien(const EtatCorpus& corpus, std::size_t i, QStringView extension)
-{
-    return TrouverCompagnon(CheminDuSon(corpus.RepProjet, corpus.Entretiens[i].Fichier), extension);
+    return NomCompagnon(CheminDuSon(corpus.RepProjet, corpus.Entretiens[i].Fichier), extension);
 }
 
 }  // namespace pavelin

@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 #include <cfenv>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -65,10 +66,52 @@ double NombreEnTete(QStringView texte)
     return valeur;
 }
 
-std::optional<double> NombreLocal(QStringView texte, const QLocale& locale)
+namespace {
+
+QChar CaractereUnique(const QString& texte) { return texte.size() == 1 ? texte.front() : QChar(); }
+
+}  // namespace
+
+LecteurNombres::LecteurNombres(const QLocale& locale)
+    : m_locale(locale), m_separateur(CaractereUnique(locale.decimalPoint())), m_moins(CaractereUnique(locale.negativeSign()))
+{
+}
+
+std::optional<double> LecteurNombres::Lire(QStringView texte) const
+{
+    const QStringView t = texte.trimmed();
+    std::array<char, 32> nombre;
+    std::size_t n = 0;
+    qsizetype chiffresAvant = 0;
+    qsizetype chiffresApres = -1;  // -1 until the separator
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (n == nombre.size())
+            return LireParLaLocale(t);
+        if (c >= u'0' && c <= u'9') {
+            nombre[n++] = static_cast<char>(c.unicode());
+            ++(chiffresApres < 0 ? chiffresAvant : chiffresApres);
+        } else if (i == 0 && c == m_moins && !c.isNull()) {
+            nombre[n++] = '-';
+        } else if (c == m_separateur && !c.isNull() && chiffresApres < 0 && chiffresAvant > 0) {
+            nombre[n++] = '.';
+            chiffresApres = 0;
+        } else {
+            return LireParLaLocale(t);
+        }
+    }
+    if (chiffresAvant == 0 || chiffresApres == 0)
+        return LireParLaLocale(t);
+    double valeur = 0;
+    if (std::from_chars(nombre.data(), nombre.data() + n, valeur).ec != std::errc())
+        return LireParLaLocale(t);
+    return valeur;
+}
+
+std::optional<double> LecteurNombres::LireParLaLocale(QStringView texte) const
 {
     bool ok = false;
-    const double valeur = locale.toDouble(texte.trimmed(), &ok);
+    const double valeur = m_locale.toDouble(texte, &ok);
     if (!ok || !std::isfinite(valeur))
         return std::nullopt;
     return valeur;

@@ -23,8 +23,23 @@ QString FormaterUneDecimale(double valeur, const QLocale& locale = QLocale());
 // Never depends on the locale.
 double NombreEnTete(QStringView texte);
 
-// A number written in the locale (a decimal comma in French), blanks around it allowed; nothing when the
-// text is no finite number.
-std::optional<double> NombreLocal(QStringView texte, const QLocale& locale = QLocale());
+// Reads numbers written in a locale (a decimal comma in French), blanks around them allowed. Made once for
+// many numbers: the plain shapes (a sign, digits, one decimal separator between digits) are converted
+// without the locale's own parser, which is too slow for the thousands of times of a corpus; the others
+// (group separators, exponents...) go to QLocale. Both give the correctly rounded value.
+class LecteurNombres {
+public:
+    explicit LecteurNombres(const QLocale& locale = QLocale());
+
+    // Nothing when the text is no finite number.
+    std::optional<double> Lire(QStringView texte) const;
+
+private:
+    std::optional<double> LireParLaLocale(QStringView texte) const;
+
+    QLocale m_locale;
+    QChar m_separateur;  // null when the locale's separator is not one character
+    QChar m_moins;
+};
 
 }  // namespace pavelin

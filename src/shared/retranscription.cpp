@@ -6,12 +6,27 @@
 
 namespace pavelin {
 
+namespace {
+
+// Where "::" first stands at or after `depuis`, -1 when nowhere. Searching for one character is several
+// times quicker than for two, and every line of every transcription is searched.
+qsizetype PositionMarqueur(QStringView ligne, qsizetype depuis)
+{
+    for (qsizetype p = ligne.indexOf(u':', depuis); p >= 0 && p + 1 < ligne.size(); p = ligne.indexOf(u':', p + 1)) {
+        if (ligne[p + 1] == u':')
+            return p;
+    }
+    return -1;
+}
+
+}  // namespace
+
 std::optional<Marqueur> DecouperMarqueur(QStringView ligne)
 {
-    const qsizetype p1 = ligne.indexOf(u"::");
+    const qsizetype p1 = PositionMarqueur(ligne, 0);
     if (p1 < 0)
         return std::nullopt;
-    const qsizetype p2 = ligne.indexOf(u"::", p1 + 1);
+    const qsizetype p2 = PositionMarqueur(ligne, p1 + 1);
     if (p2 < 0)
         return Marqueur{};
     return Marqueur{ligne.sliced(p1 + 2, std::max<qsizetype>(0, p2 - p1 - 2)), ligne.sliced(p2 + 2).left(3)};
@@ -19,10 +34,8 @@ std::optional<Marqueur> DecouperMarqueur(QStringView ligne)
 
 std::optional<TexteLu> LireRetranscription(const EtatCorpus& corpus, std::size_t i)
 {
-    const QString chemin = CompagnonEntretien(corpus, i, u"Rtr");
-    if (chemin.isEmpty())
-        return std::nullopt;
-    return LireFichierTexte(chemin);
+    return LireFichierTrouve(NomCompagnonEntretien(corpus, i, u"Rtr"),
+                             [](const QString& chemin) { return LireFichierTexte(chemin); });
 }
 
 }  // namespace pavelin

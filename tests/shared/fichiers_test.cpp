@@ -39,13 +39,49 @@ TEST(TrouverFichier, ExactNameFirstThenTheOneCaseInsensitiveMatch)
     EXPECT_EQ(TrouverFichier(d.filePath("absent/seul.rtr")), QString());
 }
 
-// Catches a companion looked up under the sound's own case only.
-TEST(TrouverCompagnon, FindsACaseMismatchedCompanion)
+// Catches a reading that skips the exact name, reads a hidden file, or gives up on a case-mismatched
+// file when the exact name is a folder or missing.
+TEST(LireFichierTrouve, ReadsTheExactNameElseTheFileTrouverFichierFinds)
 {
     QTemporaryDir d;
-    ASSERT_TRUE(EcrireOctets(d.filePath("Entretien.rtr"), "x"));
-    EXPECT_EQ(TrouverCompagnon(d.filePath("Entretien.Wav"), u"Rtr"), d.filePath("Entretien.rtr"));
-    EXPECT_EQ(TrouverCompagnon(d.filePath("Entretien.Wav"), u"Lct"), QString());
+    for (const char* nom : {"Exact.Rtr", "EXACT.rtr", "autre.rtr", ".cache.Rtr", "Dossier.rtr"})
+        ASSERT_TRUE(EcrireOctets(d.filePath(nom), nom));
+    ASSERT_TRUE(QDir(d.path()).mkdir("DOSSIER.Rtr"));
+    const auto lire = [](const QString& chemin) -> std::optional<QByteArray> {
+        QFile f(chemin);
+        if (!f.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        return f.readAll();
+    };
+    const struct { const char* demande; const char* lu; } cas[] = {
+        {"Exact.Rtr", "Exact.Rtr"},
+        {"Autre.Rtr", "autre.rtr"},
+        {"DOSSIER.Rtr", "Dossier.rtr"},
+        {".cache.Rtr", nullptr},
+        {"exact.Rtr", nullptr},
+        {"absent.Rtr", nullptr},
+        {"", nullptr},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.demande);
+        const std::optional<QByteArray> lu = LireFichierTrouve(*c.demande ? d.filePath(c.demande) : QString(), lire);
+        ASSERT_EQ(lu.has_value(), c.lu != nullptr);
+        if (lu) {
+            EXPECT_EQ(*lu, QByteArray(c.lu));
+        }
+    }
+}
+
+// Catches a companion of a name too short to lose three characters, or one formed from another
+// interview's name.
+TEST(NomCompagnonEntretien, FromTheCorpusFolderAndTheInterviewsName)
+{
+    EtatCorpus corpus;
+    corpus.RepProjet = QStringLiteral("/corpus/");
+    corpus.Entretiens[1].Fichier = QStringLiteral("sons\\e1.Wav");
+    corpus.Entretiens[2].Fichier = QStringLiteral("ab");
+    EXPECT_EQ(NomCompagnonEntretien(corpus, 1, u"Lct"), QStringLiteral("/corpus/sons/e1.Lct"));
+    EXPECT_EQ(NomCompagnonEntretien(corpus, 2, u"Rtr"), QString());
 }
 
 }  // namespace

@@ -68,17 +68,43 @@ TEST(NombreEnTete, LeadingNumberWithAPeriod)
 
 // Catches durations and times read with a period in a French setting, or a text that is no number read
 // as 0 instead of being told apart.
-TEST(NombreLocal, FollowsTheLocaleAndAllowsBlanksAround)
+TEST(LecteurNombres, FollowsTheLocaleAndAllowsBlanksAround)
 {
-    const QLocale francais(QLocale::French, QLocale::France);
-    EXPECT_EQ(NombreLocal(u" 100 ", francais), 100);
-    EXPECT_EQ(NombreLocal(u"12,5", francais), 12.5);
-    EXPECT_EQ(NombreLocal(u"-3,25", francais), -3.25);
-    EXPECT_FALSE(NombreLocal(u"12.5", francais));
-    EXPECT_FALSE(NombreLocal(u"", francais));
-    EXPECT_FALSE(NombreLocal(u"abc", francais));
-    EXPECT_FALSE(NombreLocal(u"inf", QLocale::c()));
-    EXPECT_EQ(NombreLocal(u"12.5", QLocale::c()), 12.5);
+    const LecteurNombres francais(QLocale(QLocale::French, QLocale::France));
+    EXPECT_EQ(francais.Lire(u" 100 "), 100);
+    EXPECT_EQ(francais.Lire(u"12,5"), 12.5);
+    EXPECT_EQ(francais.Lire(u"-3,25"), -3.25);
+    EXPECT_FALSE(francais.Lire(u"12.5"));
+    EXPECT_FALSE(francais.Lire(u""));
+    EXPECT_FALSE(francais.Lire(u"abc"));
+    EXPECT_FALSE(francais.Lire(u"12,5x"));
+    const LecteurNombres c(QLocale::c());
+    EXPECT_FALSE(c.Lire(u"inf"));
+    EXPECT_FALSE(c.Lire(u"nan"));
+    EXPECT_EQ(c.Lire(u"12.5"), 12.5);
+}
+
+// Catches a quick path that reads a number otherwise than the locale's own parser does.
+TEST(LecteurNombres, AgreesWithTheLocalesParser)
+{
+    for (const QLocale& locale : {QLocale(QLocale::French, QLocale::France), QLocale(QLocale::English, QLocale::UnitedStates),
+                                  QLocale(QLocale::German, QLocale::Germany)}) {
+        const LecteurNombres lecteur(locale);
+        const QString d = locale.decimalPoint();
+        for (const QString& texte : QStringList{"0", "007", "12" + d + "5", "-3" + d + "25", "0" + d + "1", "1234567890123456789",
+                                     d + "5", "5" + d, "-" + d + "5", "-", d, "--1", "1-", "+4", "1e3",
+                                     "1" + locale.groupSeparator() + "234" + d + "5", "123456789012345678901234567890123456",
+                                     "0" + d + "30000000000000000444089209850062616169452667236328125"}) {
+            SCOPED_TRACE(texte.toStdString() + " " + locale.name().toStdString());
+            bool ok = false;
+            const double attendu = locale.toDouble(texte, &ok);
+            const std::optional<double> lu = lecteur.Lire(texte);
+            ASSERT_EQ(lu.has_value(), ok);
+            if (ok) {
+                EXPECT_EQ(*lu, attendu);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Summaries of a 999-interview corpus (transcriptions of 200 extracts, listening files) against merely
+# reading the same files' bytes, timed in one process.
+set -euo pipefail
+work=$1
+tool="$PAVELIN_BUILD/bench/bench_corpus"
+corpus="$work/corpus"
+[ -d "$corpus" ] || "$tool" make "$corpus"
+"$tool" measure "$corpus" "${PAVELIN_BENCH_RUNS:-5}"
