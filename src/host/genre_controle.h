@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+namespace pavelin {
+
+// Colours are 24-bit values in blue-green-red order (&HBBGGRR).
+using Couleur = std::int32_t;
+
+// The kinds of control the corpus code meets on the host windows.
+enum class GenreControle {
+    Label,
+    Image,
+    Shape,
+    Line,
+    PictureBox,
+    Frame,        // a plain container
+    TextBox,
+    ProgressBar,
+    CommonDialog,
+    Player,
+};
+
+// Windowed kinds lie in front of the graphical ones (labels, images, shapes, lines) of the same
+// container, whatever their z-order: the graphical controls are painted on the container's surface.
+bool EstFenetre(GenreControle genre);
+
+QString NomGenre(GenreControle genre);
+
+}  // namespace pavelin

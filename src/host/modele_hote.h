@@ -1,0 +1,56 @@
+#pragma once
+
+#include "host/fenetre_hote.h"
+
+#include <QFont>
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace pavelin {
+
+class Dialogues;
+class Lecteur;
+
+// The host application's windows, as the corpus code sees them. Windows are reached by name:
+//   ctx.hote.Fenetre("FrmPrincipal").Controle("lblfich", 3).Caption(nom).Visible(true);
+//   ctx.hote.Fenetre("FrmPrincipal").Controles("ShpThm").Load(k);
+// The windows are FrmPrincipal, FrmEcoute, FrmCadreThms, FrmListeThm, FrmData and FrmTAP, each
+// built from its design definition on first access. The model is never shown: the program creates
+// it for the corpus code; tests create it fresh, drive the corpus code and read back what it did.
+class ModeleHote {
+public:
+    // Width in twips of a one-line text in a font (the label measure).
+    using Mesureur = std::function<double(const QString& texte, const QFont& police)>;
+
+    // Dialogs and the listening window's player go through the platform interfaces given here.
+    ModeleHote(Dialogues& dialogues, Lecteur& lecteur);
+    ~ModeleHote();
+    ModeleHote(const ModeleHote&) = delete;
+    ModeleHote& operator=(const ModeleHote&) = delete;
+
+    // Throws HostError for a name that is not one of the host windows.
+    FenetreHote& Fenetre(const QString& nom);
+
+    // Replaces the QFontMetrics measure (tests plug in a fixed one).
+    void DefinirMesureur(Mesureur mesureur) { m_mesureur = std::move(mesureur); }
+    double MesurerTexte(const QString& texte, const QFont& police) const { return m_mesureur(texte, police); }
+
+    Dialogues& dialogues() const { return m_dialogues; }
+    Lecteur& lecteur() const { return m_lecteur; }
+
+private:
+    Dialogues& m_dialogues;
+    Lecteur& m_lecteur;
+    Mesureur m_mesureur;
+    std::map<QString, std::unique_ptr<FenetreHote>> m_fenetres;   // by lower-case name
+};
+
+// The font a control draws its text in (face, size in points, weight), at 96 dots per inch.
+QFont PoliceHote(const QString& nom, double taillePoints, bool gras);
+
+// The width in twips of a one-line text, measured with QFontMetrics in whole pixels.
+double MesureQt(const QString& texte, const QFont& police);
+
+}  // namespace pavelin
