@@ -215,6 +215,8 @@ ControleHote FenetreHote::Ajouter(GenreControle genre, const QString& nom, int i
     element->conteneur = Cle(conteneur);
     if (genre == GenreControle::PictureBox)
         element->dessin = std::make_unique<ZoneDessin>();
+    if (genre == GenreControle::Shape || genre == GenreControle::Line)
+        element->p.BorderStyle = 1;   // drawn with a solid border unless the design says otherwise
     Placer(*element, 0);
     groupe.elements[index] = std::move(element);
     return ControleHote(*this, nom, index);

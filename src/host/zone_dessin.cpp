@@ -81,14 +81,16 @@ void ZoneDessin::Ligne(double x1, double y1, double x2, double y2, Couleur coule
     const QColor qcouleur = CouleurQt(couleur);
     const QPoint a = PointPixel(x1, y1);
     const QPoint b = PointPixel(x2, y2);
+    const QRect boite(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                      QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
     if (type == OperationDessin::BoitePleine) {
-        peintre.fillRect(QRect(a, b).normalized(), qcouleur);
+        peintre.fillRect(boite, qcouleur);
         return;
     }
     peintre.setPen(QPen(qcouleur, 0));
     if (type == OperationDessin::Boite) {
-        const QRect r = QRect(a, b).normalized();
-        const QPoint coins[] = {r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft(), r.topLeft()};
+        const QPoint coins[] = {boite.topLeft(), boite.topRight(), boite.bottomRight(), boite.bottomLeft(),
+                                boite.topLeft()};
         peintre.drawPolyline(coins, 5);
     } else if (a == b) {
         peintre.drawPoint(a);
