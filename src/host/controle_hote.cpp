@@ -420,12 +420,12 @@ double ControleHote::Duration() const
 
 // ---- control arrays ------------------------------------------------------------------------
 
-int TableauControles::Count() const { return static_cast<int>(m_fenetre->IndicesTableau(m_nom).size()); }
+int TableauControles::Count() const { return m_fenetre->NombreElements(m_nom); }
 std::vector<int> TableauControles::Indices() const { return m_fenetre->IndicesTableau(m_nom); }
 
 bool TableauControles::Existe(int index) const
 {
-    m_fenetre->IndicesTableau(m_nom);   // refuses a name that is no array
+    m_fenetre->NombreElements(m_nom);   // refuses a name that is no array
     return m_fenetre->Trouver(m_nom, index) != nullptr;
 }
 

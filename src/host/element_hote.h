@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QString>
+#include <list>
 #include <memory>
 
 namespace pavelin {
@@ -41,9 +42,11 @@ struct ElementHote {
     GenreControle genre = GenreControle::Label;
     QString nom;              // as the design spells it
     int index = -1;           // -1: a single control, not an array element
-    QString conteneur;        // key of the containing control; empty for the window itself
+    QString conteneur;        // name of the containing control; empty for the window itself
     ProprietesControle p;
     std::unique_ptr<ZoneDessin> dessin;  // picture boxes only
+    std::list<ElementHote*>::iterator placeZ;   // in its container's front-to-back list, once placed
+    bool place = false;
 };
 
 }  // namespace pavelin

@@ -11,8 +11,6 @@ namespace pavelin {
 
 namespace {
 
-QString Cle(const QString& nom) { return nom.toLower(); }
-
 QString Designation(const ElementHote& e)
 {
     return e.index < 0 ? e.nom : QStringLiteral("%1(%2)").arg(e.nom).arg(e.index);
@@ -140,13 +138,11 @@ void FenetreHote::DefinirTaille(double largeur, double hauteur)
 FenetreHote::Groupe& FenetreHote::GroupeDe(const QString& nom)
 {
     Assurer();
-    const auto it = m_groupes.find(Cle(nom));
+    const auto it = m_groupes.find(nom);
     if (it == m_groupes.end())
         throw HostError(QStringLiteral("Contrôle inexistant : %1.%2").arg(m_nom, nom));
     return it->second;
 }
-
-bool FenetreHote::EstTableau(const QString& nom) { return GroupeDe(nom).tableau; }
 
 ElementHote* FenetreHote::Trouver(const QString& nom, int index)
 {
@@ -183,15 +179,23 @@ ControleHote FenetreHote::Controle(const QString& nom, int index)
 
 TableauControles FenetreHote::Controles(const QString& nom)
 {
-    IndicesTableau(nom);
+    GroupeTableau(nom);
     return TableauControles(*this, nom);
 }
 
-std::vector<int> FenetreHote::IndicesTableau(const QString& nom)
+FenetreHote::Groupe& FenetreHote::GroupeTableau(const QString& nom)
 {
     Groupe& groupe = GroupeDe(nom);
     if (!groupe.tableau)
         throw HostError(QStringLiteral("%1.%2 n'est pas un groupe de contrôles").arg(m_nom, groupe.nom));
+    return groupe;
+}
+
+int FenetreHote::NombreElements(const QString& nom) { return static_cast<int>(GroupeTableau(nom).elements.size()); }
+
+std::vector<int> FenetreHote::IndicesTableau(const QString& nom)
+{
+    const Groupe& groupe = GroupeTableau(nom);
     std::vector<int> indices;
     for (const auto& [index, element] : groupe.elements)
         indices.push_back(index);
@@ -201,7 +205,7 @@ std::vector<int> FenetreHote::IndicesTableau(const QString& nom)
 ControleHote FenetreHote::Ajouter(GenreControle genre, const QString& nom, int index, const QString& conteneur)
 {
     const bool tableau = index >= 0;
-    Groupe& groupe = m_groupes[Cle(nom)];
+    Groupe& groupe = m_groupes[nom];
     if (groupe.elements.empty()) {
         groupe.tableau = tableau;
         groupe.nom = nom;
@@ -212,7 +216,7 @@ ControleHote FenetreHote::Ajouter(GenreControle genre, const QString& nom, int i
     element->genre = genre;
     element->nom = groupe.nom;
     element->index = index;
-    element->conteneur = Cle(conteneur);
+    element->conteneur = conteneur;
     if (genre == GenreControle::PictureBox)
         element->dessin = std::make_unique<ZoneDessin>();
     if (genre == GenreControle::Shape || genre == GenreControle::Line)
@@ -224,9 +228,7 @@ ControleHote FenetreHote::Ajouter(GenreControle genre, const QString& nom, int i
 
 ElementHote& FenetreHote::ChargerElement(const QString& nom, int index)
 {
-    Groupe& groupe = GroupeDe(nom);
-    if (!groupe.tableau)
-        throw HostError(QStringLiteral("%1.%2 n'est pas un groupe de contrôles").arg(m_nom, groupe.nom));
+    Groupe& groupe = GroupeTableau(nom);
     if (index < 0 || groupe.elements.count(index))
         throw HostError(QStringLiteral("Objet déjà chargé ou indice non valide : %1.%2(%3)").arg(m_nom, groupe.nom).arg(index));
     const ElementHote& modele = *groupe.elements.at(0);
@@ -248,17 +250,14 @@ ElementHote& FenetreHote::ChargerElement(const QString& nom, int index)
 
 void FenetreHote::DechargerElement(const QString& nom, int index)
 {
-    Groupe& groupe = GroupeDe(nom);
-    if (!groupe.tableau)
-        throw HostError(QStringLiteral("%1.%2 n'est pas un groupe de contrôles").arg(m_nom, groupe.nom));
+    Groupe& groupe = GroupeTableau(nom);
     if (index == 0)
         throw HostError(QStringLiteral("Impossible de décharger le modèle de création : %1.%2(0)").arg(m_nom, groupe.nom));
     const auto it = groupe.elements.find(index);
     if (it == groupe.elements.end())
         throw HostError(QStringLiteral("L'élément %1 du groupe de contrôles %2.%3 n'existe pas")
                             .arg(index).arg(m_nom, groupe.nom));
-    auto& ordre = Ordre(it->second->conteneur);
-    ordre.erase(std::remove(ordre.begin(), ordre.end(), it->second.get()), ordre.end());
+    m_ordreZ[it->second->conteneur].erase(it->second->placeZ);
     groupe.elements.erase(it);
 }
 
@@ -266,18 +265,21 @@ void FenetreHote::DechargerElement(const QString& nom, int index)
 
 void FenetreHote::Placer(ElementHote& element, int position)
 {
-    auto& ordre = Ordre(element.conteneur);
-    ordre.erase(std::remove(ordre.begin(), ordre.end(), &element), ordre.end());
-    if (position == 0)
-        ordre.insert(ordre.begin(), &element);
-    else
-        ordre.push_back(&element);
+    auto& ordre = m_ordreZ[element.conteneur];
+    const auto place = position == 0 ? ordre.begin() : ordre.end();
+    if (element.place) {
+        ordre.splice(place, ordre, element.placeZ);
+    } else {
+        element.placeZ = ordre.insert(place, &element);
+        element.place = true;
+    }
 }
 
 std::vector<ElementHote*> FenetreHote::DevantVersFond(const QString& conteneur)
 {
     Assurer();
-    std::vector<ElementHote*> ordre = Ordre(Cle(conteneur));
+    const auto& liste = m_ordreZ[conteneur];
+    std::vector<ElementHote*> ordre(liste.begin(), liste.end());
     std::stable_partition(ordre.begin(), ordre.end(), [](const ElementHote* e) { return EstFenetre(e->genre); });
     return ordre;
 }

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
 #include <vector>
@@ -67,8 +68,8 @@ public:
     // Inside the model (ControleHote, TableauControles, rendering).
     ElementHote* Trouver(const QString& nom, int index);        // nullptr when absent
     ElementHote& Element(const QString& nom, int index);        // throws HostError when absent
-    bool EstTableau(const QString& nom);
     std::vector<int> IndicesTableau(const QString& nom);
+    int NombreElements(const QString& nom);
     ElementHote& ChargerElement(const QString& nom, int index);
     void DechargerElement(const QString& nom, int index);
     void Placer(ElementHote& element, int position);           // 0 front, 1 back
@@ -79,7 +80,7 @@ private:
     struct Groupe;
     void Assurer();
     Groupe& GroupeDe(const QString& nom);
-    std::vector<ElementHote*>& Ordre(const QString& conteneurCle) { return m_ordreZ[conteneurCle]; }
+    Groupe& GroupeTableau(const QString& nom);   // refuses a single control
     std::vector<ElementHote*> DevantVersFond(const QString& conteneur);
 
     ModeleHote& m_modele;
@@ -92,8 +93,8 @@ private:
     double m_largeur = 9600, m_hauteur = 7200;
     Couleur m_fond = 0xF0F0F0;
     bool m_echellePixels = false;
-    std::map<QString, Groupe> m_groupes;                     // by lower-case name
-    std::map<QString, std::vector<ElementHote*>> m_ordreZ;   // front to back, by container key
+    std::map<QString, Groupe, SansCasse> m_groupes;
+    std::map<QString, std::list<ElementHote*>, SansCasse> m_ordreZ;   // front to back, by container
 };
 
 }  // namespace pavelin

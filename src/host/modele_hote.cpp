@@ -48,14 +48,15 @@ ModeleHote::~ModeleHote() = default;
 
 FenetreHote& ModeleHote::Fenetre(const QString& nom)
 {
-    const QString cle = nom.toLower();
-    auto it = m_fenetres.find(cle);
+    auto it = m_fenetres.find(nom);
     if (it != m_fenetres.end())
         return *it->second;
     for (const FenetreConnue& connue : FenetresConnues) {
         if (QLatin1String(connue.nom).compare(nom, Qt::CaseInsensitive) == 0) {
-            auto fenetre = std::make_unique<FenetreHote>(*this, QLatin1String(connue.nom), connue.concevoir);
-            return *(m_fenetres[cle] = std::move(fenetre));
+            const QString nomExact = QLatin1String(connue.nom);
+            auto& fenetre = m_fenetres[nomExact];
+            fenetre = std::make_unique<FenetreHote>(*this, nomExact, connue.concevoir);
+            return *fenetre;
         }
     }
     throw HostError(QStringLiteral("Fenêtre inexistante : %1").arg(nom));

@@ -44,7 +44,7 @@ private:
     Dialogues& m_dialogues;
     Lecteur& m_lecteur;
     Mesureur m_mesureur;
-    std::map<QString, std::unique_ptr<FenetreHote>> m_fenetres;   // by lower-case name
+    std::map<QString, std::unique_ptr<FenetreHote>, SansCasse> m_fenetres;
 };
 
 // The font a control draws its text in (face, size in points, weight), at 96 dots per inch.
