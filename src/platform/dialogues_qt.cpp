@@ -37,7 +37,7 @@ QMessageBox::Icon IconeDuStyle(int style)
     }
 }
 
-int Reponse(int bouton)
+int ReponseDuBouton(int bouton)
 {
     switch (bouton) {
     case QMessageBox::Cancel: return Dialogues::RepAnnuler;
@@ -62,7 +62,7 @@ int DialoguesQt::MsgBox(const QString& texte, int style, const QString& titre)
     affiche.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     boite.setText(affiche);
     boite.setEscapeButton(boutons.echap);
-    return Reponse(boite.exec());
+    return ReponseDuBouton(boite.exec());
 }
 
 QString FiltreQt(const QString& filtre)
