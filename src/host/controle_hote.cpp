@@ -72,9 +72,6 @@ QString TexteNombre(double nombre)
 #define PROPRIETE_TEXTE(Nom) \
     QString ControleHote::Nom() const { return Element(#Nom).p.Nom; } \
     ControleHote& ControleHote::Nom(const QString& v) { Element(#Nom).p.Nom = v; return *this; }
-#define PROPRIETE_COULEUR(Nom) \
-    Couleur ControleHote::Nom() const { return Element(#Nom).p.Nom; } \
-    ControleHote& ControleHote::Nom(Couleur v) { Element(#Nom).p.Nom = v & 0xFFFFFF; return *this; }
 
 // ---- lookup and refusals -------------------------------------------------------------------
 
@@ -172,14 +169,14 @@ Couleur ControleHote::BackColor() const { return Element("BackColor").p.BackColo
 ControleHote& ControleHote::BackColor(Couleur v)
 {
     ElementHote& e = Element("BackColor");
-    e.p.BackColor = v & 0xFFFFFF;
+    e.p.BackColor = v;
     if (e.dessin)
         e.dessin->Effacer(e.p.BackColor, e.p.Picture);
     return *this;
 }
 
-PROPRIETE_COULEUR(ForeColor)
-PROPRIETE_COULEUR(BorderColor)
+PROPRIETE(Couleur, ForeColor)
+PROPRIETE(Couleur, BorderColor)
 
 int ControleHote::BackStyle() const { return Element("BackStyle").p.BackStyle; }
 ControleHote& ControleHote::BackStyle(int v)
@@ -302,7 +299,7 @@ ControleHote& ControleHote::Line(double x1, double y1, double x2, double y2, Cou
     ElementHote& e = Element("Line");
     if (forme != OperationDessin::Segment && forme != OperationDessin::Boite && forme != OperationDessin::BoitePleine)
         Refuser("Line", QStringLiteral("Appel de procédure non valide"));
-    e.dessin->Ligne(x1, y1, x2, y2, couleur & 0xFFFFFF, forme, e.p.DrawMode);
+    e.dessin->Ligne(x1, y1, x2, y2, couleur, forme, e.p.DrawMode);
     return *this;
 }
 
@@ -311,7 +308,7 @@ ControleHote& ControleHote::PSet(double x, double y) { return PSet(x, y, Element
 ControleHote& ControleHote::PSet(double x, double y, Couleur couleur)
 {
     ElementHote& e = Element("PSet");
-    e.dessin->Point(x, y, couleur & 0xFFFFFF, e.p.DrawMode);
+    e.dessin->Point(x, y, couleur, e.p.DrawMode);
     return *this;
 }
 

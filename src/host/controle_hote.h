@@ -18,7 +18,8 @@ struct ElementHote;
 // window reaches the window created anew, as the original runtime did.
 //
 // Properties come in pairs: X() reads, X(value) writes and returns the handle, so writes chain in
-// the order they are written: c.Top(y).Height(h).Visible(true). Lengths are in twips (15 to a
+// the order they are written: c.Top(y).Height(h).Visible(true); a value read in a later argument
+// sees the earlier writes of the chain. Lengths are in twips (15 to a
 // pixel), colours BGR. A property the control's kind does not have, a negative Width or Height, a
 // progress maximum not above its minimum, throw HostError.
 class ControleHote {
@@ -104,6 +105,8 @@ public:
 
     // Picture boxes. The drawing lives in a raster of 15 twips to a pixel; everything drawn is
     // also logged. Picture boxes are borderless: ScaleWidth and ScaleHeight equal Width and Height.
+    // Nothing ever repaints the model, so a drawing stays whatever AutoRedraw says; AutoRedraw is
+    // kept as written.
     bool AutoRedraw() const;
     ControleHote& AutoRedraw(bool valeur);
     double ScaleWidth() const;

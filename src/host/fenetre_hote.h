@@ -30,7 +30,8 @@ public:
     const QString& Nom() const { return m_nom; }
     ModeleHote& Modele() const { return m_modele; }
 
-    // 0 default, 1 arrow, 11 hourglass, 13 arrow with hourglass (any pointer number 0 to 15, or 99).
+    // Pointer numbers; any of 0 to 15, or 99, is accepted.
+    enum Pointeur { Defaut = 0, Fleche = 1, Sablier = 11, FlecheSablier = 13 };
     int MousePointer();
     FenetreHote& MousePointer(int valeur);
     QString Caption();

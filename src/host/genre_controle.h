@@ -5,7 +5,8 @@
 
 namespace pavelin {
 
-// Colours are 24-bit values in blue-green-red order (&HBBGGRR).
+// Colours are 24-bit values in blue-green-red order (&HBBGGRR), stored as written; drawing uses
+// their low 24 bits.
 using Couleur = std::int32_t;
 
 // The kinds of control the corpus code meets on the host windows.

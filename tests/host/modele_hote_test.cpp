@@ -301,6 +301,20 @@ TEST(ModeleHote, StretchEtTailleDeLImage)
     EXPECT_EQ(f.Controle("HG").Width(), f.Controle("HG").Picture().width() * 15);
 }
 
+// Catches colours altered on the way in (they are stored as written, drawn by their low 24 bits).
+TEST(ModeleHote, CouleursGardeesTellesQuelles)
+{
+    test::ContexteTest t;
+    ControleHote label = t.hote.Fenetre("FrmPrincipal").Controle("LblCoul", 0);
+    for (Couleur couleur : {0x000000, 0x808080, 0xFFFFFF, 0x0000FF, -2147483643, 0x1000000}) {
+        SCOPED_TRACE(couleur);
+        EXPECT_EQ(label.BackColor(couleur).BackColor(), couleur);
+        EXPECT_EQ(label.ForeColor(couleur).ForeColor(), couleur);
+    }
+    EXPECT_EQ(CouleurQt(0x123456), QColor(0x56, 0x34, 0x12));
+    EXPECT_EQ(CouleurQt(0x1123456), QColor(0x56, 0x34, 0x12));
+}
+
 // Catches refused values accepted, or accepted values refused.
 TEST(ModeleHote, ValeursRefusees)
 {
@@ -327,7 +341,7 @@ TEST(ModeleHote, ValeursRefusees)
         EXPECT_THROW(r.operation(), HostError);
     }
     EXPECT_NO_THROW(shape.Width(0).Height(0).Left(-500).Top(-20));
-    for (int pointeur : {0, 1, 11, 13})
+    for (int pointeur : {FenetreHote::Defaut, FenetreHote::Fleche, FenetreHote::Sablier, FenetreHote::FlecheSablier})
         EXPECT_EQ(f.MousePointer(pointeur).MousePointer(), pointeur);
 }
 

@@ -16,8 +16,8 @@ void ConcevoirFrmListeThm(FenetreHote& f)
         .Caption("X").MouseIcon(CurseurMain());
     f.Ajouter(G::Frame, "CadreListe").Left(0).Top(360).Width(4800).Height(7815).BackColor(0xFFFFFF);
     const QString liste = QStringLiteral("CadreListe");
-    f.Ajouter(G::Shape, "ShpThm", 0, liste).Left(300).Top(0).Width(4500).Height(495).BackStyle(1)
-        .BackColor(0xFFFFFF).BorderColor(0xE0E0E0).DrawMode(15).Visible(false);
+    f.Ajouter(G::Shape, "ShpThm", 0, liste).Left(3840).Top(0).Width(90).Height(495).BackStyle(1)
+        .BackColor(0xFFFFFF).BorderColor(0xE0E0E0).Visible(false);
     f.Ajouter(G::Shape, "ShpCoul2", 0, liste).Left(0).Top(0).Width(300).Height(495).BackStyle(1)
         .BorderColor(0x636363).Visible(false);
     f.Ajouter(G::Image, "ImgCoul", 0, liste).Left(30).Top(0).Width(240).Height(240).Stretch(true)

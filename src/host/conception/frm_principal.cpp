@@ -86,8 +86,8 @@ void ConcevoirFrmPrincipal(FenetreHote& f)
     LegendeThemes(f);
     PanneauEntretiens(f);
     EchelleEtDefilement(f);
-    f.Ajouter(G::Image, "ImgOn").Picture(ImageInterrupteur(true)).Visible(false);
-    f.Ajouter(G::Image, "ImgOff").Picture(ImageInterrupteur(false)).Visible(false);
+    f.Ajouter(G::Image, "ImgOn").Left(14400).Top(360).Picture(ImageInterrupteur(true)).Visible(false);
+    f.Ajouter(G::Image, "ImgOff").Left(14700).Top(360).Picture(ImageInterrupteur(false)).Visible(false);
     f.Ajouter(G::CommonDialog, "CmDlg");
 }
 
