@@ -38,6 +38,7 @@ public:
     FenetreHote& Caption(const QString& valeur);
     FenetreHote& Show();
     bool Visible();                      // shown (Show) and not unloaded since
+    // Drops the window; a player on it stops and lets its sound go.
     void Unload();
     bool Chargee() const { return m_chargee; }
 
@@ -66,7 +67,11 @@ public:
     void DefinirBackColor(Couleur couleur) { m_fond = couleur; }
     void DefinirEchellePixels(bool pixels) { m_echellePixels = pixels; }
 
-    // Inside the model (ControleHote, TableauControles, rendering).
+private:
+    friend class ControleHote;
+    friend class TableauControles;
+    friend class RenduFenetre;
+
     ElementHote* Trouver(const QString& nom, int index);        // nullptr when absent
     ElementHote& Element(const QString& nom, int index);        // throws HostError when absent
     std::vector<int> IndicesTableau(const QString& nom);
@@ -77,7 +82,6 @@ public:
     // Back to front, windowed controls after the graphical ones.
     std::vector<ElementHote*> EnfantsDuFondVersAvant(const QString& conteneur);
 
-private:
     struct Groupe;
     void Assurer();
     Groupe& GroupeDe(const QString& nom);

@@ -31,8 +31,6 @@ QString TexteAffiche(QString texte)
     return texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
-void DessinerEnfants(QPainter& p, FenetreHote& f, const QString& conteneur, double unite);
-
 void DessinerLabel(QPainter& p, const ElementHote& e, const QRect& r)
 {
     if (e.p.BackStyle == 1)
@@ -86,52 +84,56 @@ void DessinerLecteur(QPainter& p, const QRect& r)
     p.fillRect(r.adjusted(8, r.height() / 2 - 1, -8, -(r.height() / 2 - 1)), QColor(120, 120, 120));
 }
 
-void DessinerControle(QPainter& p, FenetreHote& f, const ElementHote& e, double unite)
-{
-    const QRect r(static_cast<int>(std::lround(e.p.Left * unite)), static_cast<int>(std::lround(e.p.Top * unite)),
-                  static_cast<int>(std::lround(e.p.Width * unite)), static_cast<int>(std::lround(e.p.Height * unite)));
-    p.save();
-    switch (e.genre) {
-    case GenreControle::Label: DessinerLabel(p, e, r); break;
-    case GenreControle::Image: DessinerImage(p, e, r); break;
-    case GenreControle::Shape: DessinerShape(p, e, r); break;
-    case GenreControle::Line: DessinerLigne(p, e, unite); break;
-    case GenreControle::PictureBox: p.drawImage(r.topLeft(), e.dessin->Raster()); break;
-    case GenreControle::Frame: p.fillRect(r, CouleurQt(e.p.BackColor)); break;
-    case GenreControle::TextBox:
-        p.fillRect(r, Qt::white);
-        Contour(p, r, QColor(122, 122, 122));
-        break;
-    case GenreControle::ProgressBar: DessinerProgression(p, e, r); break;
-    case GenreControle::Player: DessinerLecteur(p, r); break;
-    case GenreControle::CommonDialog: break;
-    }
-    p.restore();
-    if (e.genre == GenreControle::PictureBox || e.genre == GenreControle::Frame) {
-        p.save();
-        p.setClipRect(r, Qt::IntersectClip);
-        p.translate(r.topLeft());
-        DessinerEnfants(p, f, e.nom, ParTwip);
-        p.restore();
-    }
-}
-
-void DessinerEnfants(QPainter& p, FenetreHote& f, const QString& conteneur, double unite)
-{
-    for (const ElementHote* e : f.EnfantsDuFondVersAvant(conteneur)) {
-        if (e->p.Visible && e->genre != GenreControle::CommonDialog)
-            DessinerControle(p, f, *e, unite);
-    }
-}
-
 }  // namespace
+
+// Walks the containers of a window, which only the model may read.
+class RenduFenetre {
+public:
+    static void DessinerControle(QPainter& p, FenetreHote& f, const ElementHote& e, double unite)
+    {
+        const QRect r(static_cast<int>(std::lround(e.p.Left * unite)), static_cast<int>(std::lround(e.p.Top * unite)),
+                      static_cast<int>(std::lround(e.p.Width * unite)), static_cast<int>(std::lround(e.p.Height * unite)));
+        p.save();
+        switch (e.genre) {
+        case GenreControle::Label: DessinerLabel(p, e, r); break;
+        case GenreControle::Image: DessinerImage(p, e, r); break;
+        case GenreControle::Shape: DessinerShape(p, e, r); break;
+        case GenreControle::Line: DessinerLigne(p, e, unite); break;
+        case GenreControle::PictureBox: p.drawImage(r.topLeft(), e.dessin->Raster()); break;
+        case GenreControle::Frame: p.fillRect(r, CouleurQt(e.p.BackColor)); break;
+        case GenreControle::TextBox:
+            p.fillRect(r, Qt::white);
+            Contour(p, r, QColor(122, 122, 122));
+            break;
+        case GenreControle::ProgressBar: DessinerProgression(p, e, r); break;
+        case GenreControle::Player: DessinerLecteur(p, r); break;
+        case GenreControle::CommonDialog: break;
+        }
+        p.restore();
+        if (e.genre == GenreControle::PictureBox || e.genre == GenreControle::Frame) {
+            p.save();
+            p.setClipRect(r, Qt::IntersectClip);
+            p.translate(r.topLeft());
+            DessinerEnfants(p, f, e.nom, ParTwip);
+            p.restore();
+        }
+    }
+
+    static void DessinerEnfants(QPainter& p, FenetreHote& f, const QString& conteneur, double unite)
+    {
+        for (const ElementHote* e : f.EnfantsDuFondVersAvant(conteneur)) {
+            if (e->p.Visible && e->genre != GenreControle::CommonDialog)
+                DessinerControle(p, f, *e, unite);
+        }
+    }
+};
 
 QImage renderWindow(FenetreHote& fenetre)
 {
     QImage image(ZoneDessin::Pixels(fenetre.Width()), ZoneDessin::Pixels(fenetre.Height()), QImage::Format_RGB32);
     image.fill(CouleurQt(fenetre.BackColor()));
     QPainter p(&image);
-    DessinerEnfants(p, fenetre, QString(), fenetre.EchellePixels() ? 1.0 : ParTwip);
+    RenduFenetre::DessinerEnfants(p, fenetre, QString(), fenetre.EchellePixels() ? 1.0 : ParTwip);
     return image;
 }
 
