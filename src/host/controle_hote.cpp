@@ -139,14 +139,15 @@ ControleHote& ControleHote::Caption(const QString& v)
 {
     ElementHote& e = Element("Caption");
     e.p.Caption = v;
-    if (e.p.AutoSize)
-        AjusterTaille(e);
+    AjusterTaille(e);
     return *this;
 }
 
 // An AutoSize label takes the width of its widest line and the height of its lines.
 void ControleHote::AjusterTaille(ElementHote& e)
 {
+    if (!e.p.AutoSize)
+        return;
     const QFont police = PoliceHote(e.p.FontName, e.p.FontSize, e.p.FontBold);
     const QStringList lignes = QString(e.p.Caption).replace(QStringLiteral("\r\n"), QStringLiteral("\r"))
                                    .split(QRegularExpression(QStringLiteral("[\r\n]")));
@@ -245,6 +246,7 @@ ControleHote& ControleHote::FontSize(double v)
     if (!(v > 0 && v <= 2048))
         Refuser("FontSize", QStringLiteral("Valeur de propriété non valide (%1)").arg(TexteNombre(v)));
     e.p.FontSize = v;
+    AjusterTaille(e);
     return *this;
 }
 
@@ -253,13 +255,27 @@ ControleHote& ControleHote::AutoSize(bool v)
 {
     ElementHote& e = Element("AutoSize");
     e.p.AutoSize = v;
-    if (v)
-        AjusterTaille(e);
+    AjusterTaille(e);
     return *this;
 }
 
-PROPRIETE_TEXTE(FontName)
-PROPRIETE(bool, FontBold)
+QString ControleHote::FontName() const { return Element("FontName").p.FontName; }
+ControleHote& ControleHote::FontName(const QString& v)
+{
+    ElementHote& e = Element("FontName");
+    e.p.FontName = v;
+    AjusterTaille(e);
+    return *this;
+}
+
+bool ControleHote::FontBold() const { return Element("FontBold").p.FontBold; }
+ControleHote& ControleHote::FontBold(bool v)
+{
+    ElementHote& e = Element("FontBold");
+    e.p.FontBold = v;
+    AjusterTaille(e);
+    return *this;
+}
 
 ControleHote& ControleHote::ZOrder(int position)
 {

@@ -13,12 +13,23 @@ namespace pavelin {
 class Dialogues;
 class Lecteur;
 
-// The host application's windows, as the corpus code sees them. Windows are reached by name:
-//   ctx.hote.Fenetre("FrmPrincipal").Controle("lblfich", 3).Caption(nom).Visible(true);
-//   ctx.hote.Fenetre("FrmPrincipal").Controles("ShpThm").Load(k);
-// The windows are FrmPrincipal, FrmEcoute, FrmCadreThms, FrmListeThm, FrmData and FrmTAP, each
-// built from its design definition on first access. The model is never shown: the program creates
-// it for the corpus code; tests create it fresh, drive the corpus code and read back what it did.
+// The host application's windows, as the corpus code sees them: FrmPrincipal, FrmEcoute,
+// FrmCadreThms, FrmListeThm, FrmData and FrmTAP, each built from its design definition
+// (conception/) on first access. The model is never shown: the program creates it for the corpus
+// code; tests create it fresh, drive the corpus code and read back what it did.
+//
+//   FenetreHote& principal = ctx.hote.Fenetre("FrmPrincipal");
+//   principal.MousePointer(FenetreHote::Sablier);
+//   TableauControles barres = principal.Controles("ShpThm");          // a control array
+//   for (int k = barres.Count() - 1; k >= 1; --k) barres.Unload(k);
+//   barres.Load(barres.Count()).Top(y).Height(h).Tag(e).Visible(true).ZOrder();
+//   principal.Controle("lblfich", i).BackStyle(1).ZOrder(1);           // element i of an array
+//   ControleHote tps = principal.Controle("PictTps");                  // a single control
+//   tps.Cls().PSet(x, 0, tps.BackColor()).ForeColor(0x636363).Print(Formater_Duree(t));
+//   IgnorerEchec([&] { titre.Width(w - 160); });                        // host/garde.h
+//
+// Every refusal (a missing control or element, an occupied index, a negative size...) throws
+// HostError; the corpus code lets it go up to the entry guard (GarderEntree) unless it skips it.
 class ModeleHote {
 public:
     // Width in twips of a one-line text in a font (the label measure).

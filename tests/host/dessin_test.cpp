@@ -211,6 +211,11 @@ TEST(MesureDesLabels, LargeurApresCaption)
     ControleHote ligne = tap.Controles("lblmod").Load(1);
     const double largeur = ligne.Width();
     EXPECT_EQ(ligne.Caption("un texte bien plus long").Width(), largeur);
+    // A new font measures the caption again.
+    t.hote.DefinirMesureur([](const QString& texte, const QFont& police) { return 10.0 * texte.size() * police.pixelSize(); });
+    EXPECT_EQ(mesure.Caption("abcd").Width(), 10 * 4 * 11);
+    EXPECT_EQ(mesure.FontSize(12).Width(), 10 * 4 * 16);
+    EXPECT_EQ(mesure.FontBold(true).FontName("Courier").Width(), 10 * 4 * 16);
 }
 
 // Catches a measure taken in another font than Arial's stand-in, or not in whole pixels.
