@@ -259,23 +259,18 @@ ControleHote& ControleHote::AutoSize(bool v)
     return *this;
 }
 
-QString ControleHote::FontName() const { return Element("FontName").p.FontName; }
-ControleHote& ControleHote::FontName(const QString& v)
-{
-    ElementHote& e = Element("FontName");
-    e.p.FontName = v;
-    AjusterTaille(e);
-    return *this;
-}
-
-bool ControleHote::FontBold() const { return Element("FontBold").p.FontBold; }
-ControleHote& ControleHote::FontBold(bool v)
-{
-    ElementHote& e = Element("FontBold");
-    e.p.FontBold = v;
-    AjusterTaille(e);
-    return *this;
-}
+// A font property: an AutoSize label measures its caption again.
+#define PROPRIETE_POLICE(TypeLu, TypeEcrit, Nom) \
+    TypeLu ControleHote::Nom() const { return Element(#Nom).p.Nom; } \
+    ControleHote& ControleHote::Nom(TypeEcrit v) \
+    { \
+        ElementHote& e = Element(#Nom); \
+        e.p.Nom = v; \
+        AjusterTaille(e); \
+        return *this; \
+    }
+PROPRIETE_POLICE(QString, const QString&, FontName)
+PROPRIETE_POLICE(bool, bool, FontBold)
 
 ControleHote& ControleHote::ZOrder(int position)
 {
