@@ -62,7 +62,6 @@ QString TexteNombre(double nombre)
     return locale.toString(nombre, 'g', 15);
 }
 
-
 }  // namespace
 
 // A property stored as written, its name the same in the code and in refusals.
