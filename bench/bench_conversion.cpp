@@ -5,8 +5,10 @@
 //   engine <in>                 converts <in> with the engine alone (no window)
 // Each command prints its peak resident memory in KiB on standard error.
 #include "converter/mod_conversion.h"
+#include "host/modele_hote.h"
 #include "platform/dialogues.h"
 #include "platform/horloge_qt.h"
+#include "platform/lecteur.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -30,6 +32,17 @@ public:
         return RepOK;
     }
     QString ShowOpen(const QString&, const QString&, const QString&) override { return {}; }
+};
+
+// The host windows' player, never used by the conversion.
+class LecteurMuet : public Lecteur {
+public:
+    void DefinirUrl(const QString&) override {}
+    QString Url() const override { return {}; }
+    void Play() override {}
+    void Stop() override {}
+    int PlayState() const override { return Indefini; }
+    double Duree() const override { return 0; }
 };
 
 class AffichageMuet : public AffichageConversion {
@@ -106,7 +119,9 @@ int Moteur(const QString& entree)
 {
     DialoguesMuets dialogues;
     HorlogeQt horloge;
-    Contexte ctx(dialogues, horloge);
+    LecteurMuet lecteur;
+    ModeleHote hote(dialogues, lecteur);
+    Contexte ctx(dialogues, horloge, hote);
     AffichageMuet affichage;
     Convertir_Wav8b(ctx, entree, affichage);
     return ctx.Entete.BitsParEch == 8 ? 0 : 1;
