@@ -4,11 +4,12 @@
 //                               with "sync" the output is flushed to the disk, as a safe replacement must be
 //   engine <in>                 converts <in> with the engine alone (no window)
 // Each command prints its peak resident memory in KiB on standard error.
+#include "lecteur_muet.h"
+
 #include "converter/mod_conversion.h"
 #include "host/modele_hote.h"
 #include "platform/dialogues.h"
 #include "platform/horloge_qt.h"
-#include "platform/lecteur.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -35,16 +36,6 @@ public:
 };
 
 // The host windows' player, never used by the conversion.
-class LecteurMuet : public Lecteur {
-public:
-    void DefinirUrl(const QString&) override {}
-    QString Url() const override { return {}; }
-    void Play() override {}
-    void Stop() override {}
-    int PlayState() const override { return Indefini; }
-    double Duree() const override { return 0; }
-};
-
 class AffichageMuet : public AffichageConversion {
 public:
     void DefinirProgressionMax(int) override {}

@@ -4,8 +4,11 @@
 //   measure <folder> <runs>   times, in one process, the summaries of every interview (transcriptions and
 //                             listening shares) against merely reading the same files' bytes; prints the
 //                             medians in seconds and their ratio
+#include "lecteur_muet.h"
+
 #include "corpus/ecoute.h"
 #include "corpus/resumes_entretiens.h"
+#include "host/modele_hote.h"
 #include "platform/dialogues.h"
 #include "platform/horloge_qt.h"
 
@@ -115,7 +118,9 @@ int Mesurer(const QString& dossier, int essais)
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     DialoguesMuets dialogues;
     HorlogeQt horloge;
-    Contexte ctx(dialogues, horloge);
+    LecteurMuet lecteur;
+    ModeleHote hote(dialogues, lecteur);
+    Contexte ctx(dialogues, horloge, hote);
     ctx.corpus.RepProjet = dossier + u'/';
     ctx.corpus.Entretiens.Recreer(999);
     for (int i = 1; i <= NbEntretiens; ++i)

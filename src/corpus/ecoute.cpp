@@ -1,5 +1,6 @@
 #include "corpus/ecoute.h"
 
+#include "host/modele_hote.h"
 #include "shared/fichier_ecoute.h"
 #include "shared/fichiers.h"
 
@@ -18,6 +19,8 @@ void Calculer_PrcLect(Contexte& ctx, std::int16_t NumEnt)
         [nbTranches](const QString& chemin) { return LireFichierEcoute(chemin, nbTranches); });
     if (!ecoutes)
         return;
+    // The listening window's histogram is out of date once the share is read again.
+    ctx.hote.Fenetre(QStringLiteral("FrmEcoute")).Controle(QStringLiteral("PictLect")).Cls();
     Entretien& entretien = ctx.corpus.Entretiens[NumEnt];
     const auto ecoutees = std::count_if(ecoutes->cbegin(), ecoutes->cend(), [](char n) { return n != 0; });
     entretien.PrcLect = nbTranches > 0 ? static_cast<float>(static_cast<double>(ecoutees) / nbTranches) : 0.0f;

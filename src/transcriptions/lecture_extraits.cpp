@@ -1,5 +1,6 @@
 #include "transcriptions/lecture_extraits.h"
 
+#include "host/modele_hote.h"
 #include "platform/dialogues.h"
 #include "shared/retranscription.h"
 
@@ -59,9 +60,7 @@ void LireExtraits(const QList<QStringView>& lignes, EtatExtraits& x)
     x.XtrTxt.Redimensionner(n);
 }
 
-}  // namespace
-
-void Lire_Extraits(Contexte& ctx)
+void LireExtraitsCourants(Contexte& ctx)
 {
     EtatExtraits& extraits = ctx.extraits;
     ViderTable(extraits);
@@ -74,6 +73,16 @@ void Lire_Extraits(Contexte& ctx)
     const std::optional<TexteLu> fichier = LireRetranscription(corpus, corpus.EntCours);
     if (fichier)
         LireExtraits(fichier->Lignes(), extraits);
+}
+
+}  // namespace
+
+void Lire_Extraits(Contexte& ctx)
+{
+    FenetreHote& ecoute = ctx.hote.Fenetre(QStringLiteral("FrmEcoute"));
+    ecoute.MousePointer(FenetreHote::Sablier);
+    LireExtraitsCourants(ctx);
+    ecoute.MousePointer(FenetreHote::Fleche);
 }
 
 }  // namespace pavelin

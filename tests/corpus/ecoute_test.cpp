@@ -25,7 +25,8 @@ QByteArray Octets(std::initializer_list<int> valeurs)
 }
 
 // Catches a share taken over the wrong number of slices, bytes counted past them or above 127 missed,
-// a short file refused, or a missing file that changes the share.
+// a short file refused, a missing file that changes the share, or a histogram left standing after a
+// reading (or cleared without one).
 TEST_P(PartEcoutee, CountsTheSlicesListenedToOverTheDurationsSlices)
 {
     const CasEcoute& c = GetParam();
@@ -36,9 +37,14 @@ TEST_P(PartEcoutee, CountsTheSlicesListenedToOverTheDurationsSlices)
     if (c.fichier) {
         ASSERT_TRUE(test::EcrireOctets(corpus.Chemin("entretien.lct"), *c.fichier));  // case differs from the sound's
     }
+    ControleHote histogramme = corpus.t.hote.Fenetre("FrmEcoute").Controle("PictLect");
+    histogramme.PSet(10, 10);
     Calculer_PrcLect(corpus.t.ctx, i);
     EXPECT_FLOAT_EQ(corpus.corpus().Entretiens[i].PrcLect, c.prcLect);
     EXPECT_TRUE(corpus.t.dialogues.messages.empty());
+    const std::vector<OperationDessin> journal = histogramme.Journal();
+    ASSERT_FALSE(journal.empty());
+    EXPECT_EQ(journal.back().type == OperationDessin::Cls, c.fichier.has_value());
 }
 
 INSTANTIATE_TEST_SUITE_P(

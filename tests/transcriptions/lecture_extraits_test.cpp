@@ -44,6 +44,7 @@ TEST_P(Extraits, CutsTheTranscriptionIntoItsExtracts)
 
     const EtatExtraits& x = corpus.t.ctx.extraits;
     EXPECT_TRUE(corpus.t.dialogues.messages.empty());
+    EXPECT_EQ(corpus.t.hote.Fenetre("FrmEcoute").MousePointer(), FenetreHote::Fleche);
     EXPECT_EQ(x.NbXtr, static_cast<float>(c.table.size() - 1));
     EXPECT_EQ(x.XtrDeb.Taille(), c.table.size());
     EXPECT_EQ(x.XtrTxt.Taille(), c.table.size());
@@ -76,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"", "", "", "100\r<|OBS|\r"}, {"5", "10", "", ">|OBS|\rx\r"}}}),
     [](const testing::TestParamInfo<CasExtraits>& info) { return std::string(info.param.nom); });
 
-// Catches a reading without a current interview that goes on, or that leaves a table of the wrong size.
+// Catches a reading without a current interview that goes on, leaves a table of the wrong size, or the
+// hourglass on the listening window.
 TEST(Lire_Extraits, WithoutACurrentInterviewTheBoxAndAnEmptyTable)
 {
     for (const std::int16_t cours : {0, 2, -1}) {
@@ -95,10 +97,12 @@ TEST(Lire_Extraits, WithoutACurrentInterviewTheBoxAndAnEmptyTable)
         EXPECT_EQ(corpus.t.ctx.extraits.XtrDeb.Taille(), 10000u);
         EXPECT_EQ(corpus.t.ctx.extraits.XtrTxt.Taille(), 10000u);
         EXPECT_TRUE(corpus.t.ctx.extraits.XtrDeb[1].isEmpty());
+        EXPECT_EQ(corpus.t.hote.Fenetre("FrmEcoute").MousePointer(), FenetreHote::Fleche);
     }
 }
 
-// Catches a missing transcription that shows a box or keeps the extracts of the interview read before.
+// Catches a missing transcription that shows a box, keeps the extracts of the interview read before, or
+// leaves the hourglass on the listening window.
 TEST(Lire_Extraits, WithoutATranscriptionTheTableIsEmptiedSilently)
 {
     CorpusTemporaire corpus;
@@ -112,6 +116,7 @@ TEST(Lire_Extraits, WithoutATranscriptionTheTableIsEmptiedSilently)
     EXPECT_EQ(corpus.t.ctx.extraits.NbXtr, 0);
     EXPECT_EQ(corpus.t.ctx.extraits.XtrDeb.Taille(), 10000u);
     EXPECT_TRUE(corpus.t.ctx.extraits.XtrDeb[1].isEmpty());
+    EXPECT_EQ(corpus.t.hote.Fenetre("FrmEcoute").MousePointer(), FenetreHote::Fleche);
 }
 
 // Catches a table that stops or fails at its initial 9,999 extracts.
