@@ -6,11 +6,33 @@
 #include "shared/retranscription.h"
 #include "shared/sections.h"
 
+#include <QHash>
 #include <algorithm>
 
 namespace pavelin {
 
 namespace {
+
+// What the reading of many transcriptions keeps from one to the next: the number reader, and one shared
+// text per theme code (codes repeat through a corpus: sharing spares an allocation for each extract).
+class Lecture {
+public:
+    const LecteurNombres nombres;
+
+    const QString& Theme(QStringView code)
+    {
+        quint64 cle = static_cast<quint64>(code.size());  // at most three characters: 2 + 3 x 16 bits
+        for (const QChar c : code)
+            cle = (cle << 16) | c.unicode();
+        auto theme = m_themes.find(cle);
+        if (theme == m_themes.end())
+            theme = m_themes.insert(cle, code.toString());
+        return *theme;
+    }
+
+private:
+    QHash<quint64, QString> m_themes;
+};
 
 void SignalerRetranscriptionAbsente(Contexte& ctx, const Entretien& entretien)
 {
@@ -38,8 +60,8 @@ qsizetype LireObservations(const QList<QStringView>& lignes, Entretien& entretie
 
 // Reads the extracts of one interview into fresh rows of the all-interview table, so that nothing of an
 // earlier reading outlives it (an extract left open has no end).
-void LireExtraitsEntretien(const QList<QStringView>& lignes, qsizetype debut, const LecteurNombres& nombres,
-                           EtatCorpus& corpus, int i)
+void LireExtraitsEntretien(const QList<QStringView>& lignes, qsizetype debut, Lecture& lecture, EtatCorpus& corpus,
+                           int i)
 {
     Entretien& entretien = corpus.Entretiens[i];
     // Sized once for the most extracts the lines can hold, then cut to the count.
@@ -58,11 +80,11 @@ void LireExtraitsEntretien(const QList<QStringView>& lignes, qsizetype debut, co
         if (!enExtrait) {
             ++n;
             debuts[n] = marqueur->temps.toString();
-            themes[n] = marqueur->theme.toString();
-            debutExtrait = nombres.Lire(marqueur->temps);
+            themes[n] = lecture.Theme(marqueur->theme);
+            debutExtrait = lecture.nombres.Lire(marqueur->temps);
         } else {
             fins[n] = marqueur->temps.toString();
-            const std::optional<double> finExtrait = nombres.Lire(marqueur->temps);
+            const std::optional<double> finExtrait = lecture.nombres.Lire(marqueur->temps);
             if (debutExtrait && finExtrait)  // times that are no numbers add nothing
                 somme += *finExtrait - *debutExtrait;
         }
@@ -77,7 +99,7 @@ void LireExtraitsEntretien(const QList<QStringView>& lignes, qsizetype debut, co
     entretien.PrcRtr = entretien.Duree > 0 ? static_cast<float>(somme / entretien.Duree) : 0.0f;
 }
 
-void LireRetranscription(Contexte& ctx, const LecteurNombres& nombres, int i)
+void LireRetranscription(Contexte& ctx, Lecture& lecture, int i)
 {
     EtatCorpus& corpus = ctx.corpus;
     Entretien& entretien = corpus.Entretiens[i];
@@ -88,20 +110,20 @@ void LireRetranscription(Contexte& ctx, const LecteurNombres& nombres, int i)
         return;
     }
     const QList<QStringView>& lignes = fichier->Lignes();
-    entretien.Duree = lignes.isEmpty() ? 0.0f : static_cast<float>(nombres.Lire(lignes.first()).value_or(0));
+    entretien.Duree = lignes.isEmpty() ? 0.0f : static_cast<float>(lecture.nombres.Lire(lignes.first()).value_or(0));
     const qsizetype debutExtraits = LireObservations(lignes, entretien);
-    LireExtraitsEntretien(lignes, debutExtraits, nombres, corpus, i);
+    LireExtraitsEntretien(lignes, debutExtraits, lecture, corpus, i);
 }
 
 }  // namespace
 
 void Lire_Retranscriptions(Contexte& ctx, std::int16_t Debut, std::int16_t Fin)
 {
-    const LecteurNombres nombres;
+    Lecture lecture;
     for (int i = std::max<int>(Debut, 0); i <= Fin; ++i) {
         Lire_DatesFichier(ctx, static_cast<std::int16_t>(i),
                           ctx.corpus.RepProjet + ctx.corpus.Entretiens[i].Fichier);
-        LireRetranscription(ctx, nombres, i);
+        LireRetranscription(ctx, lecture, i);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QStringEncoder>
 
 #include <array>
+#include <cstring>
 
 namespace pavelin {
 
@@ -47,10 +48,21 @@ QChar* DecoderVers(QChar* sortie, QByteArrayView octets)
 {
     QStringDecoder latin1(QStringDecoder::Latin1);
     QChar* const fin = latin1.appendToBuffer(sortie, octets);
+    // Only bytes of 0x80 and above may need mending: blocks of eight ASCII bytes are passed over at once.
     const auto& differences = Differences();
-    for (QChar* c = sortie; c != fin; ++c) {
-        if (c->unicode() >= DebutDifferences && c->unicode() < FinDifferences)
-            *c = QChar(differences[c->unicode() - DebutDifferences]);
+    const qsizetype n = octets.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (i + 8 <= n) {
+            quint64 bloc = 0;
+            std::memcpy(&bloc, octets.data() + i, 8);
+            if ((bloc & 0x8080808080808080ull) == 0) {
+                i += 7;
+                continue;
+            }
+        }
+        const auto octet = static_cast<unsigned char>(octets[i]);
+        if (octet >= DebutDifferences && octet < FinDifferences)
+            sortie[i] = QChar(differences[octet - DebutDifferences]);
     }
     return fin;
 }
@@ -66,23 +78,22 @@ QString DecoderWindows1252(QByteArrayView octets)
 
 QList<QStringView> DecouperLignes(QStringView texte)
 {
-    // The next CR and the next LF are each found by a one-character search, much quicker than looking at
-    // every character in turn.
     QList<QStringView> lignes;
     lignes.reserve(texte.size() / 32 + 1);  // lines of text are rarely shorter; saves growing the list
+    const char16_t* const c = texte.utf16();
+    const qsizetype n = texte.size();
     qsizetype debut = 0;
-    qsizetype cr = texte.indexOf(u'\r');
-    qsizetype lf = texte.indexOf(u'\n');
-    while (cr >= 0 || lf >= 0) {
-        const qsizetype fin = (cr < 0 || (lf >= 0 && lf < cr)) ? lf : cr;
-        lignes.append(texte.sliced(debut, fin - debut));
-        debut = fin + (fin == cr && lf == fin + 1 ? 2 : 1);
-        if (cr >= 0 && cr < debut)
-            cr = texte.indexOf(u'\r', debut);
-        if (lf >= 0 && lf < debut)
-            lf = texte.indexOf(u'\n', debut);
+    for (qsizetype i = 0; i < n; ++i) {
+        // One look at each character, the common case (above CR) first: this runs over every character
+        // of every transcription.
+        if (c[i] > u'\r' || (c[i] != u'\r' && c[i] != u'\n'))
+            continue;
+        lignes.append(texte.sliced(debut, i - debut));
+        if (c[i] == u'\r' && i + 1 < n && c[i + 1] == u'\n')
+            ++i;
+        debut = i + 1;
     }
-    if (debut < texte.size())
+    if (debut < n)
         lignes.append(texte.sliced(debut));
     return lignes;
 }
