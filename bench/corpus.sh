@@ -6,4 +6,4 @@ work=$1
 tool="$PAVELIN_BUILD/bench/bench_corpus"
 corpus="$work/corpus"
 [ -d "$corpus" ] || "$tool" make "$corpus"
-"$tool" measure "$corpus" "${PAVELIN_BENCH_RUNS:-5}"
+"$tool" measure "$corpus" "${PAVELIN_BENCH_RUNS:-9}"

@@ -7,12 +7,12 @@
 
 namespace pavelin {
 
-void Lire_DatesFichier(Contexte& ctx, std::int16_t NumEnt, const QString& NomFich)
+void Lire_DatesFichier(Contexte& ctx, std::int16_t NumEnt, const QString& NomFich, const QTimeZone& fuseau)
 {
     if (NumEnt < 0)
         return;
     const std::optional<DatesFichier> dates =
-        LireFichierTrouve(CheminLocal(NomFich), [](const QString& chemin) { return LireDatesFichier(chemin); });
+        LireFichierTrouve(CheminLocal(NomFich), [&](const QString& chemin) { return LireDatesFichier(chemin, fuseau); });
     if (!dates) {
         ctx.dialogues.MsgBox(QStringLiteral("Impossible ouvrir le fichier : ") + NomFich, Dialogues::Exclamation,
                              TitreProgramme);

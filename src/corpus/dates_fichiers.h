@@ -3,13 +3,15 @@
 #include "shared/contexte.h"
 
 #include <QString>
+#include <QTimeZone>
 #include <cstdint>
 
 namespace pavelin {
 
 // Stores the creation and last-write dates of an interview's sound file (local time, to the second) in
 // its DateAj and DateMod. A file that cannot be opened, or a folder, gets a box naming the path, the
-// dates left as they were.
-void Lire_DatesFichier(Contexte& ctx, std::int16_t NumEnt, const QString& NomFich);
+// dates left as they were. `fuseau` is the local time zone (see LireDatesFichier).
+void Lire_DatesFichier(Contexte& ctx, std::int16_t NumEnt, const QString& NomFich,
+                       const QTimeZone& fuseau = QTimeZone::systemTimeZone());
 
 }  // namespace pavelin

@@ -21,32 +21,33 @@ std::optional<LigneTheme> DecouperLigneTheme(QStringView ligne)
 bool Ecrire_Entretiens(Contexte& ctx)
 {
     const EtatCorpus& corpus = ctx.corpus;
-    const std::optional<TexteLu> fichier = LireFichierTexte(corpus.NomCorpus);
+    const std::optional<QString> fichier = LireFichierTexte(corpus.NomCorpus);
     if (!fichier) {
         ctx.dialogues.MsgBox(QStringLiteral("Le corpus suivant ne peut pas être lu :\r") + corpus.NomCorpus,
                              Dialogues::Exclamation, TitreProgramme);
         return false;
     }
-    const QList<QStringView>& lignes = fichier->Lignes();
-    const std::optional<Section> section = TrouverSection(lignes, BaliseEntretiens);
+    const QStringView texte = *fichier;
+    const std::optional<Section> section = TrouverSection(texte, BaliseEntretiens);
     if (!section) {
         ctx.dialogues.MsgBox(QStringLiteral("Impossible de trouver la balise d'ouverture des entretiens."),
                              Dialogues::Information, QStringLiteral("Erreur lors de la recherche des entretiens"));
         return false;
     }
 
+    // Every line up to the opening tag's, then the names, the closing tag alone, and every line after the
+    // old closing tag's.
     QStringList nouvelles;
-    nouvelles.reserve(lignes.size() + corpus.NbEntretiens);
-    for (qsizetype i = 0; i <= section->ouverture; ++i)
-        nouvelles.append(lignes[i].toString());
+    for (const QStringView ligne : DecouperLignes(texte.first(section->contenu)))
+        nouvelles.append(ligne.toString());
     for (int i = 1; i <= corpus.NbEntretiens; ++i) {
         const QString& nom = corpus.Entretiens[i].Fichier;
         if (!nom.isEmpty())
             nouvelles.append(nom);
     }
     nouvelles.append(BaliseEntretiens.fermeture.toString());
-    for (qsizetype i = section->fermeture + 1; i < lignes.size(); ++i)
-        nouvelles.append(lignes[i].toString());
+    for (const QStringView ligne : DecouperLignes(texte.sliced(section->suite)))
+        nouvelles.append(ligne.toString());
 
     const ResultatEcriture resultat = EcrireFichierTexte(corpus.NomCorpus, nouvelles);
     if (!resultat.Reussi())

@@ -19,12 +19,12 @@ void Actualiser_ProjetsRecents(Contexte& ctx)
     const QString chemin = CheminProjetsRecents();
     QStringList entrees{nomCorpus};
     if (QFileInfo(chemin).isFile()) {
-        const std::optional<TexteLu> liste = LireFichierTexte(chemin);
+        const std::optional<QString> liste = LireFichierTexte(chemin);
         if (!liste) {
             qWarning().noquote() << QStringLiteral("Liste des corpus récents illisible, laissée telle quelle :") << chemin;
             return;
         }
-        for (const QStringView entree : liste->Lignes()) {
+        for (const QStringView entree : DecouperLignes(*liste)) {
             if (!entree.isEmpty() && entree != nomCorpus)
                 entrees.append(entree.toString());
         }

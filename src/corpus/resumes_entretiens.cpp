@@ -13,11 +13,14 @@ namespace pavelin {
 
 namespace {
 
-// What the reading of many transcriptions keeps from one to the next: the number reader, and one shared
-// text per theme code (codes repeat through a corpus: sharing spares an allocation for each extract).
+// What the reading of many interviews keeps from one to the next: the number reader, the local time
+// zone, and one shared text per theme code (codes repeat through a corpus: sharing spares an allocation
+// for each extract).
 class Lecture {
 public:
     const LecteurNombres nombres;
+    const QTimeZone fuseau = QTimeZone::systemTimeZone();
+    QString tampon;  // the storage of the last text read, lent to the next reading
 
     const QString& Theme(QStringView code)
     {
@@ -42,56 +45,48 @@ void SignalerRetranscriptionAbsente(Contexte& ctx, const Entretien& entretien)
 }
 
 // Observations of the first observation section after the duration line, each line followed by a CR.
-// Returns the line from which extracts are looked for: after that section, or the first line when the
-// file has none (the observations are then left as they were).
-qsizetype LireObservations(const QList<QStringView>& lignes, Entretien& entretien)
+// Returns where extracts are looked for: after that section, or from the first line when the file has
+// none (the observations are then left as they were).
+qsizetype LireObservations(QStringView texte, Entretien& entretien)
 {
-    const std::optional<Section> section = TrouverSection(lignes, BaliseObservations, 1);
+    const qsizetype ligne2 = LigneSuivante(texte, FinDeLigne(texte, 0));
+    const std::optional<Section> section = TrouverSection(texte, BaliseObservations, ligne2);
     if (!section)
         return 0;
     QString observations;
-    for (const QStringView ligne : LignesDeSection(lignes, *section)) {
+    for (const QStringView ligne : LignesDeSection(texte, *section)) {
         observations += ligne;
         observations += u'\r';
     }
     entretien.Observations = observations;
-    return section->fermeture + 1;
+    return section->suite;
 }
 
 // Reads the extracts of one interview into fresh rows of the all-interview table, so that nothing of an
 // earlier reading outlives it (an extract left open has no end).
-void LireExtraitsEntretien(const QList<QStringView>& lignes, qsizetype debut, Lecture& lecture, EtatCorpus& corpus,
-                           int i)
+void LireExtraitsEntretien(QStringView texte, qsizetype debut, Lecture& lecture, EtatCorpus& corpus, int i)
 {
     Entretien& entretien = corpus.Entretiens[i];
-    // Sized once for the most extracts the lines can hold, then cut to the count.
-    const std::size_t plafond = static_cast<std::size_t>(std::max<qsizetype>(0, lignes.size() - debut) + 1) / 2;
     Tableau<QString> debuts, fins, themes;
-    for (Tableau<QString>* rangee : {&debuts, &fins, &themes})
-        rangee->Recreer(plafond);
     int n = 0;
     double somme = 0;
     bool enExtrait = false;
     std::optional<double> debutExtrait;
-    for (qsizetype k = debut; k < lignes.size(); ++k) {
-        const std::optional<Marqueur> marqueur = DecouperMarqueur(lignes[k]);
-        if (!marqueur)
-            continue;
+    for (auto trouve = MarqueurSuivant(texte, debut); trouve; trouve = MarqueurSuivant(texte, trouve->suivante)) {
+        const Marqueur& marqueur = trouve->marqueur;
         if (!enExtrait) {
             ++n;
-            debuts[n] = marqueur->temps.toString();
-            themes[n] = lecture.Theme(marqueur->theme);
-            debutExtrait = lecture.nombres.Lire(marqueur->temps);
+            debuts[n] = marqueur.temps.toString();
+            themes[n] = lecture.Theme(marqueur.theme);
+            debutExtrait = lecture.nombres.Lire(marqueur.temps);
         } else {
-            fins[n] = marqueur->temps.toString();
-            const std::optional<double> finExtrait = lecture.nombres.Lire(marqueur->temps);
+            fins[n] = marqueur.temps.toString();
+            const std::optional<double> finExtrait = lecture.nombres.Lire(marqueur.temps);
             if (debutExtrait && finExtrait)  // times that are no numbers add nothing
                 somme += *finExtrait - *debutExtrait;
         }
         enExtrait = !enExtrait;
     }
-    for (Tableau<QString>* rangee : {&debuts, &fins, &themes})
-        rangee->Redimensionner(n);
     corpus.XtrDebEnt[i] = std::move(debuts);
     corpus.XtrFinEnt[i] = std::move(fins);
     corpus.XtrThmEnt[i] = std::move(themes);
@@ -104,15 +99,17 @@ void LireRetranscription(Contexte& ctx, Lecture& lecture, int i)
     EtatCorpus& corpus = ctx.corpus;
     Entretien& entretien = corpus.Entretiens[i];
     // A file that cannot be read is no more use than a missing one.
-    const std::optional<TexteLu> fichier = LireRetranscription(corpus, i);
+    std::optional<QString> fichier = LireRetranscription(corpus, i, std::move(lecture.tampon));
     if (!fichier) {
         SignalerRetranscriptionAbsente(ctx, entretien);
         return;
     }
-    const QList<QStringView>& lignes = fichier->Lignes();
-    entretien.Duree = lignes.isEmpty() ? 0.0f : static_cast<float>(lecture.nombres.Lire(lignes.first()).value_or(0));
-    const qsizetype debutExtraits = LireObservations(lignes, entretien);
-    LireExtraitsEntretien(lignes, debutExtraits, lecture, corpus, i);
+    const QStringView texte = *fichier;
+    const QStringView ligne1 = texte.first(FinDeLigne(texte, 0));
+    entretien.Duree = static_cast<float>(lecture.nombres.Lire(ligne1).value_or(0));  // an empty file: no number
+    const qsizetype debutExtraits = LireObservations(texte, entretien);
+    LireExtraitsEntretien(texte, debutExtraits, lecture, corpus, i);
+    lecture.tampon = std::move(*fichier);
 }
 
 }  // namespace
@@ -121,8 +118,8 @@ void Lire_Retranscriptions(Contexte& ctx, std::int16_t Debut, std::int16_t Fin)
 {
     Lecture lecture;
     for (int i = std::max<int>(Debut, 0); i <= Fin; ++i) {
-        Lire_DatesFichier(ctx, static_cast<std::int16_t>(i),
-                          ctx.corpus.RepProjet + ctx.corpus.Entretiens[i].Fichier);
+        Lire_DatesFichier(ctx, static_cast<std::int16_t>(i), ctx.corpus.RepProjet + ctx.corpus.Entretiens[i].Fichier,
+                          lecture.fuseau);
         LireRetranscription(ctx, lecture, i);
     }
 }

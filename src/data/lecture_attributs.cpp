@@ -10,14 +10,14 @@ void Lire_Attributs(Contexte& ctx, std::int16_t NumEnt)
 {
     if (NumEnt < 0)
         return;
-    const std::optional<TexteLu> fichier = LireRetranscription(ctx.corpus, NumEnt);
+    const std::optional<QString> fichier = LireRetranscription(ctx.corpus, NumEnt);
     if (!fichier)
         return;
-    const std::optional<Section> section = TrouverSection(fichier->Lignes(), BaliseAttributs);
+    const std::optional<Section> section = TrouverSection(*fichier, BaliseAttributs);
     if (!section)
         return;
     Entretien& entretien = ctx.corpus.Entretiens[NumEnt];
-    for (const QStringView ligne : LignesDeSection(fichier->Lignes(), *section)) {
+    for (const QStringView ligne : LignesDeSection(*fichier, *section)) {
         const qsizetype p = ligne.indexOf(u',');
         if (p < 0)
             continue;

@@ -21,16 +21,16 @@ std::optional<std::size_t> NumeroDictionnaire(QStringView texte)
 }
 
 // The lines of a section, or a box naming its missing opening tag.
-std::optional<QList<QStringView>> LignesDuDictionnaire(Contexte& ctx, const QList<QStringView>& lignes,
-                                                       const Balise& balise, const QString& nomBalise)
+std::optional<QList<QStringView>> LignesDuDictionnaire(Contexte& ctx, QStringView texte, const Balise& balise,
+                                                       const QString& nomBalise)
 {
-    const std::optional<Section> section = TrouverSection(lignes, balise);
+    const std::optional<Section> section = TrouverSection(texte, balise);
     if (!section) {
         ctx.dialogues.MsgBox(QStringLiteral("Impossible de trouver la balise d'ouverture du %1.").arg(nomBalise),
                              Dialogues::Information, TitreErreur);
         return std::nullopt;
     }
-    return LignesDeSection(lignes, *section);
+    return LignesDeSection(texte, *section);
 }
 
 void LireVariables(const QList<QStringView>& lignes, Dictionnaire& dico)
@@ -60,14 +60,14 @@ void LireModalites(const QList<QStringView>& lignes, Dictionnaire& dico)
 void LireDictionnaire(Contexte& ctx)
 {
     // The opening has just read this file; should it have become unreadable, the dictionary stays empty.
-    const std::optional<TexteLu> fichier = LireFichierTexte(ctx.corpus.NomCorpus);
+    const std::optional<QString> fichier = LireFichierTexte(ctx.corpus.NomCorpus);
     if (!fichier)
         return;
-    const auto variables = LignesDuDictionnaire(ctx, fichier->Lignes(), BaliseVariables, QStringLiteral("POS"));
+    const auto variables = LignesDuDictionnaire(ctx, *fichier, BaliseVariables, QStringLiteral("POS"));
     if (!variables)
         return;
     LireVariables(*variables, ctx.dictionnaire);
-    const auto modalites = LignesDuDictionnaire(ctx, fichier->Lignes(), BaliseModalites, QStringLiteral("DIC"));
+    const auto modalites = LignesDuDictionnaire(ctx, *fichier, BaliseModalites, QStringLiteral("DIC"));
     if (modalites)
         LireModalites(*modalites, ctx.dictionnaire);
 }

@@ -9,12 +9,15 @@ namespace pavelin {
 
 namespace {
 
-// A file time to the second, the fraction dropped, in local time with the offset in force at that date.
-QDateTime HeureLocale(const statx_timestamp& t) { return QDateTime::fromSecsSinceEpoch(t.tv_sec, Qt::LocalTime); }
+// A file time to the second, the fraction dropped.
+QDateTime HeureLocale(const statx_timestamp& t, const QTimeZone& fuseau)
+{
+    return QDateTime::fromSecsSinceEpoch(t.tv_sec, fuseau);
+}
 
 }  // namespace
 
-std::optional<DatesFichier> LireDatesFichier(const QString& chemin)
+std::optional<DatesFichier> LireDatesFichier(const QString& chemin, const QTimeZone& fuseau)
 {
     // The dates and the right to read, asked of the path: the file need not be opened for either.
     const QByteArray nom = QFile::encodeName(chemin);
@@ -23,7 +26,8 @@ std::optional<DatesFichier> LireDatesFichier(const QString& chemin)
         || !S_ISREG(etat.stx_mode) || access(nom.constData(), R_OK) != 0)
         return std::nullopt;
     const bool naissance = (etat.stx_mask & STATX_BTIME) != 0;
-    return DatesFichier{HeureLocale(naissance ? etat.stx_btime : etat.stx_mtime), HeureLocale(etat.stx_mtime)};
+    return DatesFichier{HeureLocale(naissance ? etat.stx_btime : etat.stx_mtime, fuseau),
+                        HeureLocale(etat.stx_mtime, fuseau)};
 }
 
 }  // namespace pavelin

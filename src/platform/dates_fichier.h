@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QTimeZone>
 #include <optional>
 
 namespace pavelin {
@@ -11,9 +12,11 @@ struct DatesFichier {
     QDateTime modification;  // last write
 };
 
-// The dates of a regular file that may be read, each in local time with the offset in force at that
-// date, the fraction of a second dropped. Nothing for a folder, a missing file or one the user may not
-// read.
-std::optional<DatesFichier> LireDatesFichier(const QString& chemin);
+// The dates of a regular file that may be read, each in the local time zone `fuseau` with the offset in
+// force at that date, the fraction of a second dropped. Nothing for a folder, a missing file or one the
+// user may not read. A reader of many files asks for the zone once: each local-time conversion of the
+// runtime looks at the system's zone file again.
+std::optional<DatesFichier> LireDatesFichier(const QString& chemin,
+                                             const QTimeZone& fuseau = QTimeZone::systemTimeZone());
 
 }  // namespace pavelin

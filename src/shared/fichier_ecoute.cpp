@@ -23,9 +23,20 @@ std::optional<QByteArray> LireFichierEcoute(const QString& chemin, std::int32_t 
     QFile fichier(chemin);
     if (!fichier.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return std::nullopt;
-    const QByteArray octets = fichier.read(std::clamp<qint64>(nbTranches, 0, fichier.size()));
-    if (fichier.error() != QFileDevice::NoError)
-        return std::nullopt;
+    // Read by pieces up to the count or the file's end, so that a huge count allocates nothing the file
+    // does not hold, without asking the file's size.
+    constexpr qint64 Morceau = 65536;
+    QByteArray octets;
+    while (octets.size() < nbTranches) {
+        const qint64 avant = octets.size();
+        octets.resize(avant + std::min<qint64>(Morceau, nbTranches - avant));
+        const qint64 lus = fichier.read(octets.data() + avant, octets.size() - avant);
+        if (lus < 0)
+            return std::nullopt;
+        octets.resize(avant + lus);
+        if (lus == 0)
+            break;
+    }
     return octets;
 }
 

@@ -76,29 +76,43 @@ QString DecoderWindows1252(QByteArrayView octets)
     return texte;
 }
 
+qsizetype FinDeLigne(QStringView texte, qsizetype pos)
+{
+    const char16_t* const c = texte.utf16();
+    const qsizetype n = texte.size();
+    // The common case first, one comparison: nearly every character lies above CR.
+    while (pos < n && (c[pos] > u'\r' || (c[pos] != u'\r' && c[pos] != u'\n')))
+        ++pos;
+    return pos;
+}
+
+qsizetype LigneSuivante(QStringView texte, qsizetype fin)
+{
+    if (fin >= texte.size())
+        return texte.size();
+    return fin + (texte[fin] == u'\r' && fin + 1 < texte.size() && texte[fin + 1] == u'\n' ? 2 : 1);
+}
+
+qsizetype DebutDeLigne(QStringView texte, qsizetype pos, qsizetype borne)
+{
+    while (pos > borne && texte[pos - 1] != u'\r' && texte[pos - 1] != u'\n')
+        --pos;
+    return pos;
+}
+
 QList<QStringView> DecouperLignes(QStringView texte)
 {
     QList<QStringView> lignes;
     lignes.reserve(texte.size() / 32 + 1);  // lines of text are rarely shorter; saves growing the list
-    const char16_t* const c = texte.utf16();
-    const qsizetype n = texte.size();
-    qsizetype debut = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        // One look at each character, the common case (above CR) first: this runs over every character
-        // of every transcription.
-        if (c[i] > u'\r' || (c[i] != u'\r' && c[i] != u'\n'))
-            continue;
-        lignes.append(texte.sliced(debut, i - debut));
-        if (c[i] == u'\r' && i + 1 < n && c[i + 1] == u'\n')
-            ++i;
-        debut = i + 1;
+    for (qsizetype debut = 0; debut < texte.size();) {
+        const qsizetype fin = FinDeLigne(texte, debut);
+        lignes.append(texte.sliced(debut, fin - debut));
+        debut = LigneSuivante(texte, fin);
     }
-    if (debut < n)
-        lignes.append(texte.sliced(debut));
     return lignes;
 }
 
-std::optional<TexteLu> LireFichierTexte(const QString& chemin)
+std::optional<QString> LireFichierTexte(const QString& chemin, QString texte)
 {
     QFile fichier(chemin);
     if (!fichier.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
@@ -106,7 +120,7 @@ std::optional<TexteLu> LireFichierTexte(const QString& chemin)
     // Decoded piece by piece from a small buffer: the file's bytes are never held whole beside their text,
     // which keeps the reading of many files from growing and shrinking the heap at each one. Reading the
     // size the file has, and no more, spares a last read that would only find its end.
-    QString texte(fichier.size(), Qt::Uninitialized);  // one character per byte
+    texte.resize(fichier.size());  // one character per byte; a text handed in lends its storage
     QChar* fin = texte.data();
     std::array<char, 65536> morceau;
     for (qint64 reste = texte.size(); reste > 0;) {
@@ -119,7 +133,7 @@ std::optional<TexteLu> LireFichierTexte(const QString& chemin)
         reste -= lus;
     }
     texte.truncate(fin - texte.data());
-    return TexteLu(std::move(texte));
+    return texte;
 }
 
 ResultatEcriture EcrireFichierTexte(const QString& chemin, const QStringList& lignes)

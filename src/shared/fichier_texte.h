@@ -16,27 +16,21 @@ namespace pavelin {
 // back gives the same bytes.
 QString DecoderWindows1252(QByteArrayView octets);
 
+// Line ends: CR LF, a lone CR or a lone LF. Positions are indices into the text.
+// Where the line holding `pos` ends: the position of its CR or LF, or the text's size.
+qsizetype FinDeLigne(QStringView texte, qsizetype pos);
+// Where the next line begins after a line that ends at `fin` (as FinDeLigne gives it).
+qsizetype LigneSuivante(QStringView texte, qsizetype fin);
+// Where the line holding `pos` begins, `borne` being the start of a line at or before it.
+qsizetype DebutDeLigne(QStringView texte, qsizetype pos, qsizetype borne = 0);
+
 // The lines of a text, without their ends; a last line without an end counts, a final end adds no line.
 QList<QStringView> DecouperLignes(QStringView texte);
 
-// A text file read whole, its lines being views into its text. Not copyable: the views would dangle.
-class TexteLu {
-public:
-    explicit TexteLu(QString texte) : m_texte(std::move(texte)), m_lignes(DecouperLignes(m_texte)) {}
-    TexteLu(TexteLu&&) = default;
-    TexteLu& operator=(TexteLu&&) = default;
-    TexteLu(const TexteLu&) = delete;
-    TexteLu& operator=(const TexteLu&) = delete;
-
-    const QList<QStringView>& Lignes() const { return m_lignes; }
-
-private:
-    QString m_texte;
-    QList<QStringView> m_lignes;
-};
-
-// Reads a Windows-1252 text file; nothing when it cannot be opened or read.
-std::optional<TexteLu> LireFichierTexte(const QString& chemin);
+// Reads a Windows-1252 text file whole; nothing when it cannot be opened or read. A text handed in as
+// `tampon` lends its storage: a reader of many files hands back the text it has done with, and the heap
+// is not asked for a large block at each file.
+std::optional<QString> LireFichierTexte(const QString& chemin, QString tampon = QString());
 
 // Why a text file was left as it was; `message` is the French text for the user.
 struct ResultatEcriture {

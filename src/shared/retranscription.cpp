@@ -9,7 +9,7 @@ namespace pavelin {
 namespace {
 
 // Where "::" first stands at or after `depuis`, -1 when nowhere. Searching for one character is several
-// times quicker than for two, and every line of every transcription is searched.
+// times quicker than for two, and every transcription is searched whole.
 qsizetype PositionMarqueur(QStringView ligne, qsizetype depuis)
 {
     for (qsizetype p = ligne.indexOf(u':', depuis); p >= 0 && p + 1 < ligne.size(); p = ligne.indexOf(u':', p + 1)) {
@@ -32,10 +32,21 @@ std::optional<Marqueur> DecouperMarqueur(QStringView ligne)
     return Marqueur{ligne.sliced(p1 + 2, std::max<qsizetype>(0, p2 - p1 - 2)), ligne.sliced(p2 + 2).left(3)};
 }
 
-std::optional<TexteLu> LireRetranscription(const EtatCorpus& corpus, std::size_t i)
+std::optional<MarqueurTrouve> MarqueurSuivant(QStringView texte, qsizetype depuis)
+{
+    // "::" holds no line end: the first one from `depuis` on is the first marker line's.
+    const qsizetype p = PositionMarqueur(texte, depuis);
+    if (p < 0)
+        return std::nullopt;
+    const qsizetype debut = DebutDeLigne(texte, p, depuis);
+    const qsizetype fin = FinDeLigne(texte, p);
+    return MarqueurTrouve{*DecouperMarqueur(texte.sliced(debut, fin - debut)), LigneSuivante(texte, fin)};
+}
+
+std::optional<QString> LireRetranscription(const EtatCorpus& corpus, std::size_t i, QString tampon)
 {
     return LireFichierTrouve(NomCompagnonEntretien(corpus, i, u"Rtr"),
-                             [](const QString& chemin) { return LireFichierTexte(chemin); });
+                             [&tampon](const QString& chemin) { return LireFichierTexte(chemin, std::move(tampon)); });
 }
 
 }  // namespace pavelin

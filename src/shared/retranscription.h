@@ -21,7 +21,16 @@ struct Marqueur {
 // has no time to cut: it is a marker all the same, with an empty time (and, for a single "::", no theme).
 std::optional<Marqueur> DecouperMarqueur(QStringView ligne);
 
+// The first marker line at or after `depuis` (the start of a line), cut, and where the line after it
+// begins. Found by looking for the colons alone, text lines being passed over whole.
+struct MarqueurTrouve {
+    Marqueur marqueur;
+    qsizetype suivante = 0;
+};
+std::optional<MarqueurTrouve> MarqueurSuivant(QStringView texte, qsizetype depuis);
+
 // The transcription ("Rtr") of interview i of the open corpus; nothing when it is missing or cannot be read.
-std::optional<TexteLu> LireRetranscription(const EtatCorpus& corpus, std::size_t i);
+// `tampon` as for LireFichierTexte.
+std::optional<QString> LireRetranscription(const EtatCorpus& corpus, std::size_t i, QString tampon = QString());
 
 }  // namespace pavelin

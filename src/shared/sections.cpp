@@ -1,27 +1,31 @@
 #include "shared/sections.h"
 
+#include "shared/fichier_texte.h"
+
 namespace pavelin {
 
-std::optional<Section> TrouverSection(const QList<QStringView>& lignes, const Balise& balise, qsizetype depuis)
+std::optional<Section> TrouverSection(QStringView texte, const Balise& balise, qsizetype depuis)
 {
-    qsizetype i = depuis;
-    while (i < lignes.size() && !lignes[i].contains(balise.ouverture))
-        ++i;
-    if (i >= lignes.size())
+    // Tags hold no line end, so the first line holding one is the line of its first occurrence.
+    const qsizetype ouverture = texte.indexOf(balise.ouverture, depuis);
+    if (ouverture < 0)
         return std::nullopt;
-    Section section{i, i + 1};
-    while (section.fermeture < lignes.size() && !lignes[section.fermeture].contains(balise.fermeture))
-        ++section.fermeture;
+    Section section;
+    section.contenu = LigneSuivante(texte, FinDeLigne(texte, ouverture));
+    const qsizetype fermeture = texte.indexOf(balise.fermeture, section.contenu);
+    if (fermeture < 0) {
+        section.finContenu = section.suite = texte.size();
+        return section;
+    }
+    section.finContenu = DebutDeLigne(texte, fermeture, section.contenu);
+    section.suite = LigneSuivante(texte, FinDeLigne(texte, fermeture));
     return section;
 }
 
-QList<QStringView> LignesDeSection(const QList<QStringView>& lignes, const Section& section)
+QList<QStringView> LignesDeSection(QStringView texte, const Section& section)
 {
-    QList<QStringView> contenu;
-    for (qsizetype i = section.ouverture + 1; i < section.fermeture; ++i) {
-        if (!lignes[i].isEmpty())
-            contenu.append(lignes[i]);
-    }
+    QList<QStringView> contenu = DecouperLignes(texte.sliced(section.contenu, section.finContenu - section.contenu));
+    contenu.removeIf([](QStringView ligne) { return ligne.isEmpty(); });
     return contenu;
 }
 

@@ -4,6 +4,7 @@
 // (characters compared exactly) opens a section, the next line holding the closing tag ends it.
 
 #include <QList>
+#include <QString>
 #include <QStringView>
 #include <optional>
 
@@ -21,17 +22,20 @@ inline constexpr Balise BaliseEntretiens{u"<|ENTR|", u">|ENTR|"};
 inline constexpr Balise BaliseObservations{u"<|OBS|", u">|OBS|"};
 inline constexpr Balise BaliseAttributs{u"<|ATTR|", u">|ATTR|"};
 
-// Where a section lies, as line indices: the line of its opening tag and the line of its closing tag,
-// or the number of lines when no closing tag follows.
+// Where a section lies in a text, as positions: its lines run from `contenu` up to `finContenu` (the
+// start of the closing tag's line, or the text's end when none follows); the text after the closing
+// tag's line begins at `suite`.
 struct Section {
-    qsizetype ouverture = 0;
-    qsizetype fermeture = 0;
+    qsizetype contenu = 0;
+    qsizetype finContenu = 0;
+    qsizetype suite = 0;
 };
 
-// The first section opened at or after line `depuis`; nothing when no line from there holds the tag.
-std::optional<Section> TrouverSection(const QList<QStringView>& lignes, const Balise& balise, qsizetype depuis = 0);
+// The first section whose opening tag stands at or after `depuis`, the start of a line; nothing when the
+// tag does not.
+std::optional<Section> TrouverSection(QStringView texte, const Balise& balise, qsizetype depuis = 0);
 
 // The lines inside a section, empty lines left out (a line of blanks is not empty).
-QList<QStringView> LignesDeSection(const QList<QStringView>& lignes, const Section& section);
+QList<QStringView> LignesDeSection(QStringView texte, const Section& section);
 
 }  // namespace pavelin

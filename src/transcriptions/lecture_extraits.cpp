@@ -70,9 +70,9 @@ void LireExtraitsCourants(Contexte& ctx)
         return;
     }
     // A file that cannot be read leaves the table empty, as a missing one does.
-    const std::optional<TexteLu> fichier = LireRetranscription(corpus, corpus.EntCours);
+    const std::optional<QString> fichier = LireRetranscription(corpus, corpus.EntCours);
     if (fichier)
-        LireExtraits(fichier->Lignes(), extraits);
+        LireExtraits(DecouperLignes(*fichier), extraits);
 }
 
 }  // namespace

@@ -54,14 +54,15 @@ TEST(FichierTexte, EveryByteButLineEndsSurvivesAReadAndAWrite)
     }
     const QString source = dossier.filePath("source.txt");
     ASSERT_TRUE(EcrireOctets(source, octets + "\r\n"));
-    const std::optional<TexteLu> lu = LireFichierTexte(source);
+    const std::optional<QString> lu = LireFichierTexte(source);
     ASSERT_TRUE(lu);
-    ASSERT_EQ(lu->Lignes().size(), 1);
-    EXPECT_EQ(lu->Lignes()[0].at(0xE9 - 2), QChar(0xE9));  // é, past the two line-end bytes left out
-    EXPECT_EQ(lu->Lignes()[0].at(0x80 - 2), QChar(0x20AC));
+    const QList<QStringView> lignes = DecouperLignes(*lu);
+    ASSERT_EQ(lignes.size(), 1);
+    EXPECT_EQ(lignes[0].at(0xE9 - 2), QChar(0xE9));  // é, past the two line-end bytes left out
+    EXPECT_EQ(lignes[0].at(0x80 - 2), QChar(0x20AC));
 
     const QString copie = dossier.filePath("copie.txt");
-    ASSERT_TRUE(EcrireFichierTexte(copie, {lu->Lignes()[0].toString()}).Reussi());
+    ASSERT_TRUE(EcrireFichierTexte(copie, {lignes[0].toString()}).Reussi());
     EXPECT_EQ(LireOctets(copie), octets + "\r\n");
 }
 

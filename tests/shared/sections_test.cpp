@@ -22,13 +22,12 @@ TEST_P(SectionDesThemes, IsFoundAndReadAsTheFileLaysItOut)
 {
     const CasSection& c = GetParam();
     const QString texte = QString::fromUtf8(c.fichier);
-    const QList<QStringView> lignes = DecouperLignes(texte);
-    const std::optional<Section> section = TrouverSection(lignes, BaliseThemes);
+    const std::optional<Section> section = TrouverSection(texte, BaliseThemes);
     ASSERT_EQ(section.has_value(), c.trouvee);
     if (!section)
         return;
     QStringList lues;
-    for (const QStringView l : LignesDeSection(lignes, *section))
+    for (const QStringView l : LignesDeSection(texte, *section))
         lues.append(l.toString());
     EXPECT_EQ(lues, c.lignes);
 }
@@ -52,16 +51,27 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<CasSection>& info) { return std::string(info.param.nom); });
 
 // Catches a search that ignores where it was told to start (the observations are looked for after the
-// duration line).
-TEST(TrouverSection, StartsAtTheGivenLine)
+// duration line), or a section whose ends are placed off its lines.
+TEST(TrouverSection, StartsAtTheGivenLineAndGivesTheLinesAroundIt)
 {
-    const QString texte = QStringLiteral("<|OBS|\r\nx\r\n<|OBS|\r\ny\r\n>|OBS|");
-    const QList<QStringView> lignes = DecouperLignes(texte);
-    const std::optional<Section> section = TrouverSection(lignes, BaliseObservations, 1);
+    const QString texte = QStringLiteral("<|OBS|\r\nx\r\n<|OBS|\ry\n>|OBS| z\r\nsuite");
+    const std::optional<Section> section = TrouverSection(texte, BaliseObservations, 8);
     ASSERT_TRUE(section);
-    EXPECT_EQ(section->ouverture, 2);
-    EXPECT_EQ(section->fermeture, 4);
-    EXPECT_FALSE(TrouverSection(lignes, BaliseObservations, 5));
+    EXPECT_EQ(texte.sliced(section->contenu, section->finContenu - section->contenu), QStringLiteral("y\n"));
+    EXPECT_EQ(texte.sliced(section->suite), QStringLiteral("suite"));
+    EXPECT_FALSE(TrouverSection(texte, BaliseObservations, 18));
+}
+
+// Catches a section running past the text's end when the opening tag stands on the last line.
+TEST(TrouverSection, OpeningTagOnTheLastLine)
+{
+    for (const QString& texte : {QStringLiteral("a\r\n<|OBS|"), QStringLiteral("a\r\n<|OBS|\r\n")}) {
+        const std::optional<Section> section = TrouverSection(texte, BaliseObservations);
+        ASSERT_TRUE(section);
+        EXPECT_EQ(section->contenu, texte.size());
+        EXPECT_EQ(section->finContenu, texte.size());
+        EXPECT_TRUE(LignesDeSection(texte, *section).isEmpty());
+    }
 }
 
 }  // namespace
