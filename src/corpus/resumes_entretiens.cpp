@@ -16,7 +16,7 @@ namespace {
 // What the reading of many interviews keeps from one to the next: the number reader, the local time
 // zone, and one shared text per theme code (codes repeat through a corpus: sharing spares an allocation
 // for each extract).
-class Lecture {
+class LectureEntretiens {
 public:
     const LecteurNombres nombres;
     const QTimeZone fuseau = QTimeZone::systemTimeZone();
@@ -64,7 +64,7 @@ qsizetype LireObservations(QStringView texte, Entretien& entretien)
 
 // Reads the extracts of one interview into fresh rows of the all-interview table, so that nothing of an
 // earlier reading outlives it (an extract left open has no end).
-void LireExtraitsEntretien(QStringView texte, qsizetype debut, Lecture& lecture, EtatCorpus& corpus, int i)
+void LireExtraitsEntretien(QStringView texte, qsizetype debut, LectureEntretiens& lecture, EtatCorpus& corpus, int i)
 {
     Entretien& entretien = corpus.Entretiens[i];
     Tableau<QString> debuts, fins, themes;
@@ -94,7 +94,7 @@ void LireExtraitsEntretien(QStringView texte, qsizetype debut, Lecture& lecture,
     entretien.PrcRtr = entretien.Duree > 0 ? static_cast<float>(somme / entretien.Duree) : 0.0f;
 }
 
-void LireRetranscription(Contexte& ctx, Lecture& lecture, int i)
+void LireRetranscription(Contexte& ctx, LectureEntretiens& lecture, int i)
 {
     EtatCorpus& corpus = ctx.corpus;
     Entretien& entretien = corpus.Entretiens[i];
@@ -116,7 +116,7 @@ void LireRetranscription(Contexte& ctx, Lecture& lecture, int i)
 
 void Lire_Retranscriptions(Contexte& ctx, std::int16_t Debut, std::int16_t Fin)
 {
-    Lecture lecture;
+    LectureEntretiens lecture;
     for (int i = std::max<int>(Debut, 0); i <= Fin; ++i) {
         Lire_DatesFichier(ctx, static_cast<std::int16_t>(i), ctx.corpus.RepProjet + ctx.corpus.Entretiens[i].Fichier,
                           lecture.fuseau);

@@ -112,7 +112,7 @@ QList<QStringView> DecouperLignes(QStringView texte)
     return lignes;
 }
 
-std::optional<QString> LireFichierTexte(const QString& chemin, QString texte)
+std::optional<QString> LireFichierTexte(const QString& chemin, QString tampon)
 {
     QFile fichier(chemin);
     if (!fichier.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
@@ -120,7 +120,8 @@ std::optional<QString> LireFichierTexte(const QString& chemin, QString texte)
     // Decoded piece by piece from a small buffer: the file's bytes are never held whole beside their text,
     // which keeps the reading of many files from growing and shrinking the heap at each one. Reading the
     // size the file has, and no more, spares a last read that would only find its end.
-    texte.resize(fichier.size());  // one character per byte; a text handed in lends its storage
+    QString texte = std::move(tampon);
+    texte.resize(fichier.size());  // one character per byte
     QChar* fin = texte.data();
     std::array<char, 65536> morceau;
     for (qint64 reste = texte.size(); reste > 0;) {

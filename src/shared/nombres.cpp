@@ -1,8 +1,8 @@
 #include "shared/nombres.h"
 
 #include <QtGlobal>
-#include <cfenv>
 #include <array>
+#include <cfenv>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -90,7 +90,10 @@ std::optional<double> LecteurNombres::Lire(QStringView texte) const
             return LireParLaLocale(t);
         if (c >= u'0' && c <= u'9') {
             nombre[n++] = static_cast<char>(c.unicode());
-            ++(chiffresApres < 0 ? chiffresAvant : chiffresApres);
+            if (chiffresApres < 0)
+                ++chiffresAvant;
+            else
+                ++chiffresApres;
         } else if (i == 0 && c == m_moins && !c.isNull()) {
             nombre[n++] = '-';
         } else if (c == m_separateur && !c.isNull() && chiffresApres < 0 && chiffresAvant > 0) {

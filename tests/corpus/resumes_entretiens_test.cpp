@@ -79,6 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
                   100, 0.1f, "", {"x", "20", "40"}, {"10", "30", "?"}, {"AAA", "BBB", "C"}},
         CasResume{"MarqueurIsole", QStringList{"100"} + SectionsVides + QStringList{"::10::ABC", "fin :: seule", "::30::D"},
                   100, 0, "", {"10", "30"}, {"", ""}, {"ABC", "D"}},
+        CasResume{"TexteAvantLesMarqueurs",
+                  QStringList{"100"} + SectionsVides + QStringList{"Note : début", "Q. ::10::ABC R.", "texte : suite", "fin ::30::"},
+                  100, 0.2f, "", {"10"}, {"30"}, {"ABC"}},
         CasResume{"FichierVide", {}, 0, 0, "ancienne", {}, {}, {}}),
     [](const testing::TestParamInfo<CasResume>& info) { return std::string(info.param.nom); });
 

@@ -34,5 +34,24 @@ TEST(DecouperMarqueur, TimeBetweenTheFirstTwoMarkersThenThreeThemeCharacters)
     }
 }
 
+// Catches a marker line cut short or taken from the wrong line, a single colon taken for a marker, or a
+// line end of one kind or another mishandled while passing over text lines.
+TEST(MarqueurSuivant, FindsEachMarkerLineInTurn)
+{
+    const QString texte = QStringLiteral("note : rien\r\nDébut ::10::ABC suite\rtexte: x\n::20::\r\n\r\n a::b::C");
+    QStringList temps, themes;
+    qsizetype depuis = 0;
+    while (const std::optional<MarqueurTrouve> trouve = MarqueurSuivant(texte, depuis)) {
+        temps << trouve->marqueur.temps.toString();
+        themes << trouve->marqueur.theme.toString();
+        ASSERT_GT(trouve->suivante, depuis);
+        depuis = trouve->suivante;
+    }
+    EXPECT_EQ(temps, (QStringList{"10", "20", "b"}));
+    EXPECT_EQ(themes, (QStringList{"ABC", "", "C"}));
+    EXPECT_EQ(depuis, texte.size());
+    EXPECT_FALSE(MarqueurSuivant(QStringLiteral("a : b\r\nc:d"), 0));
+}
+
 }  // namespace
 }  // namespace pavelin
