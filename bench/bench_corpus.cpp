@@ -34,9 +34,9 @@ class DialoguesMuets : public Dialogues {
 public:
     int MsgBox(const QString& texte, int, const QString&) override
     {
-        // Every file exists: a box means the benchmark measures the wrong thing.
-        std::fprintf(stderr, "%s\n", qPrintable(texte));
-        ++boites;
+        // Every file exists: a box means the benchmark measures the wrong thing. The first one says why.
+        if (boites++ == 0)
+            std::fprintf(stderr, "%s\n", qPrintable(texte));
         return RepOK;
     }
     QString ShowOpen(const QString&, const QString&, const QString&) override { return {}; }

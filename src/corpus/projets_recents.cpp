@@ -11,12 +11,20 @@
 
 namespace pavelin {
 
-QString CheminProjetsRecents() { return DossierParametres() + QStringLiteral("/Projets.ini"); }
+QString CheminProjetsRecents()
+{
+    const QString dossier = DossierParametres();
+    return dossier.isEmpty() ? QString() : dossier + QStringLiteral("/Projets.ini");
+}
 
 void Actualiser_ProjetsRecents(Contexte& ctx)
 {
     const QString& nomCorpus = ctx.corpus.NomCorpus;
     const QString chemin = CheminProjetsRecents();
+    if (chemin.isEmpty()) {
+        qWarning().noquote() << QStringLiteral("Pas de dossier des paramètres : la liste des corpus récents n'est pas tenue.");
+        return;
+    }
     QStringList entrees{nomCorpus};
     if (QFileInfo(chemin).isFile()) {
         const std::optional<QString> liste = LireFichierTexte(chemin);

@@ -6,7 +6,8 @@
 
 namespace pavelin {
 
-// The list of recently opened corpora, "Projets.ini" in the per-user settings folder.
+// The list of recently opened corpora, "Projets.ini" in the per-user settings folder; empty when the
+// system gives no such folder.
 QString CheminProjetsRecents();
 
 // Puts the corpus being opened (NomCorpus) at the top of the recent list; the other entries follow in

@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <vector>
 
 namespace pavelin {
 
@@ -21,6 +22,9 @@ public:
     const LecteurNombres nombres;
     const QTimeZone fuseau = QTimeZone::systemTimeZone();
     QString tampon;  // the storage of the last text read, lent to the next reading
+    // The extracts of the interview being read, whose storage serves the next: each row of the table is
+    // then made once, to its size.
+    std::vector<QString> debuts, fins, themes;
 
     const QString& Theme(QStringView code)
     {
@@ -62,35 +66,47 @@ qsizetype LireObservations(QStringView texte, Entretien& entretien)
     return section->suite;
 }
 
+// Moves the values gathered for extracts 1 to n into a row of the all-interview table, made anew to its size.
+void Ranger(std::vector<QString>& valeurs, Tableau<QString>& rangee)
+{
+    rangee.Recreer(valeurs.size());
+    for (std::size_t k = 0; k < valeurs.size(); ++k)
+        rangee[k + 1] = std::move(valeurs[k]);
+}
+
 // Reads the extracts of one interview into fresh rows of the all-interview table, so that nothing of an
 // earlier reading outlives it (an extract left open has no end).
 void LireExtraitsEntretien(QStringView texte, qsizetype debut, LectureEntretiens& lecture, EtatCorpus& corpus, int i)
 {
     Entretien& entretien = corpus.Entretiens[i];
-    Tableau<QString> debuts, fins, themes;
-    int n = 0;
+    std::vector<QString>& debuts = lecture.debuts;
+    std::vector<QString>& fins = lecture.fins;
+    std::vector<QString>& themes = lecture.themes;
+    debuts.clear();
+    fins.clear();
+    themes.clear();
     double somme = 0;
     bool enExtrait = false;
     std::optional<double> debutExtrait;
     for (auto trouve = MarqueurSuivant(texte, debut); trouve; trouve = MarqueurSuivant(texte, trouve->suivante)) {
         const Marqueur& marqueur = trouve->marqueur;
         if (!enExtrait) {
-            ++n;
-            debuts[n] = marqueur.temps.toString();
-            themes[n] = lecture.Theme(marqueur.theme);
+            debuts.push_back(marqueur.temps.toString());
+            fins.emplace_back();
+            themes.push_back(lecture.Theme(marqueur.theme));
             debutExtrait = lecture.nombres.Lire(marqueur.temps);
         } else {
-            fins[n] = marqueur.temps.toString();
+            fins.back() = marqueur.temps.toString();
             const std::optional<double> finExtrait = lecture.nombres.Lire(marqueur.temps);
             if (debutExtrait && finExtrait)  // times that are no numbers add nothing
                 somme += *finExtrait - *debutExtrait;
         }
         enExtrait = !enExtrait;
     }
-    corpus.XtrDebEnt[i] = std::move(debuts);
-    corpus.XtrFinEnt[i] = std::move(fins);
-    corpus.XtrThmEnt[i] = std::move(themes);
-    entretien.NbExtraits = static_cast<float>(n);
+    Ranger(debuts, corpus.XtrDebEnt[i]);
+    Ranger(fins, corpus.XtrFinEnt[i]);
+    Ranger(themes, corpus.XtrThmEnt[i]);
+    entretien.NbExtraits = static_cast<float>(debuts.size());
     entretien.PrcRtr = entretien.Duree > 0 ? static_cast<float>(somme / entretien.Duree) : 0.0f;
 }
 

@@ -4,6 +4,8 @@
 #include "platform/dialogues.h"
 #include "shared/retranscription.h"
 
+#include <utility>
+
 namespace pavelin {
 
 namespace {
