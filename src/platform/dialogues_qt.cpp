@@ -1,8 +1,11 @@
 #include "platform/dialogues_qt.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QStringList>
+#include <QTranslator>
 
 namespace pavelin {
 
@@ -37,7 +40,7 @@ QMessageBox::Icon IconeDuStyle(int style)
     }
 }
 
-int Reponse(int bouton)
+int ReponseDuBouton(int bouton)
 {
     switch (bouton) {
     case QMessageBox::Cancel: return Dialogues::RepAnnuler;
@@ -62,7 +65,7 @@ int DialoguesQt::MsgBox(const QString& texte, int style, const QString& titre)
     affiche.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     boite.setText(affiche);
     boite.setEscapeButton(boutons.echap);
-    return Reponse(boite.exec());
+    return ReponseDuBouton(boite.exec());
 }
 
 QString FiltreQt(const QString& filtre)
@@ -77,14 +80,34 @@ QString FiltreQt(const QString& filtre)
     return filtres.join(QStringLiteral(";;"));
 }
 
+std::unique_ptr<QFileDialog> CreerDialogueOuverture(QWidget* parent, const QString& titre, const QString& filtre,
+                                                    const QString& extensionParDefaut)
+{
+    auto dialogue = std::make_unique<QFileDialog>(parent, titre, QString(), FiltreQt(filtre));
+    // The platform's native dialog would speak the desktop's language and may match names by case.
+    dialogue->setOption(QFileDialog::DontUseNativeDialog);
+    dialogue->setFilter(dialogue->filter() & ~QDir::CaseSensitive);
+    dialogue->setFileMode(QFileDialog::ExistingFile);
+    dialogue->setDefaultSuffix(extensionParDefaut);
+    return dialogue;
+}
+
 QString DialoguesQt::ShowOpen(const QString& titre, const QString& filtre, const QString& extensionParDefaut)
 {
-    QFileDialog dialogue(m_parent, titre, QString(), FiltreQt(filtre));
-    dialogue.setFileMode(QFileDialog::ExistingFile);
-    dialogue.setDefaultSuffix(extensionParDefaut);
-    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
+    const auto dialogue = CreerDialogueOuverture(m_parent, titre, filtre, extensionParDefaut);
+    if (dialogue->exec() != QDialog::Accepted || dialogue->selectedFiles().isEmpty())
         return QString();
-    return dialogue.selectedFiles().constFirst();
+    return dialogue->selectedFiles().constFirst();
+}
+
+bool InstallerTraductionQtFrancaise(QCoreApplication& application)
+{
+    auto* traduction = new QTranslator(&application);
+    if (!traduction->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete traduction;
+        return false;
+    }
+    return QCoreApplication::installTranslator(traduction);
 }
 
 }  // namespace pavelin
