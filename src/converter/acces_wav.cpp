@@ -73,6 +73,11 @@ QByteArray OctetsEntete(const EnteteWav& e)
 
 EnteteWav Lire_EnteteWav(Contexte& ctx, const QString& NomFich)
 {
+    return Lire_EnteteWav_Verifie(ctx, NomFich).value_or(EnteteWav{});
+}
+
+std::optional<EnteteWav> Lire_EnteteWav_Verifie(Contexte& ctx, const QString& NomFich)
+{
     const bool nomWav = NomFich.right(3).toUpper() == QStringLiteral("WAV");
     if (FichierOrdinaire(NomFich) && nomWav) {
         QFile fichier(NomFich);
@@ -84,7 +89,7 @@ EnteteWav Lire_EnteteWav(Contexte& ctx, const QString& NomFich)
         }
     }
     ctx.dialogues.MsgBox(MessageIllisible, Dialogues::Critique, TitreProgramme);
-    return EnteteWav{};
+    return std::nullopt;
 }
 
 }  // namespace pavelin

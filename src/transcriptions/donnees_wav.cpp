@@ -20,10 +20,11 @@ bool Localiser_Donnees(QIODevice& fichier, DonneesWav& donnees)
     donnees.TailleDonnees = 0;
     if (p < 0)
         return false;
-    const qsizetype champ = p + 4;
-    if (champ + 4 > donnees.Tampon.size())
+    // The size field may reach past the 255 bytes: it is read from the file itself.
+    char taille[4];
+    if (!fichier.seek(p + 4) || fichier.read(taille, 4) != 4)
         return false;
-    donnees.TailleDonnees = qFromLittleEndian<quint32>(donnees.Tampon.constData() + champ);
+    donnees.TailleDonnees = qFromLittleEndian<quint32>(taille);
     return true;
 }
 

@@ -1,0 +1,243 @@
+#include "converter/mod_conversion.h"
+
+#include "converter/acces_wav.h"
+#include "converter/formater_duree.h"
+#include "platform/dialogues.h"
+#include "platform/horloge.h"
+#include "shared/nombres.h"
+#include "transcriptions/donnees_wav.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QtEndian>
+#include <algorithm>
+#include <optional>
+
+namespace pavelin {
+
+namespace {
+
+constexpr std::int64_t TramesParMiseAJour = 20000;
+constexpr std::int64_t TramesParEstimation = 140000;
+constexpr std::int64_t TramesParPas = 10000;  // one step of the progress bar
+// Frames read and written at once: a multiple of TramesParMiseAJour, 4 MB of stereo input.
+constexpr std::int64_t TramesParBloc = 50 * TramesParMiseAJour;
+
+const QString MessageNomRefuse = QStringLiteral("Ne peuvent être convertis que les fichiers *.Wav");
+const QString MessageFormatRefuse =
+    QStringLiteral("Seuls les fichiers WAV 16 bits mono ou stéréo peuvent être convertis.");
+const QString SourceIllisible = QStringLiteral("le fichier source ne peut pas être lu");
+const QString SourceRaccourcie = QStringLiteral("le fichier source a raccourci pendant la conversion");
+const QString SortieImpossible = QStringLiteral("le fichier converti ne peut pas être créé dans ce dossier");
+const QString EcritureImpossible = QStringLiteral("l'écriture du fichier converti a échoué (disque plein ?)");
+
+// Bytes per input frame for the formats that convert (16-bit mono: 2, 16-bit stereo: 4), else 0.
+int OctetsParTrame(const EnteteWav& entete)
+{
+    if (entete.BitsParEch != 16)
+        return 0;
+    return entete.NbCanaux == 1 ? 2 : entete.NbCanaux == 2 ? 4 : 0;
+}
+
+// Mono: (s + 32768) / 256, i.e. the high byte with its top bit inverted.
+inline std::uint8_t OctetMono(const char* trame) { return static_cast<std::uint8_t>(trame[1]) ^ 0x80; }
+
+// Stereo: the mean of a = L + 32768 and b = R + 32768 rounded half to even, then / 256. Worked in 16 bits
+// (a and b are the samples with their top bit flipped) so that the loop vectorizes eight frames at a time.
+inline std::uint8_t OctetStereo(const char* trame)
+{
+    const auto a = static_cast<std::uint16_t>(qFromLittleEndian<quint16>(trame) ^ 0x8000);
+    const auto b = static_cast<std::uint16_t>(qFromLittleEndian<quint16>(trame + 2) ^ 0x8000);
+    const auto moitie = static_cast<std::uint16_t>((a >> 1) + (b >> 1) + (a & b & 1));  // (a + b) / 2, truncated
+    const auto moyenne = static_cast<std::uint16_t>(moitie + ((a ^ b) & moitie & 1));   // a half goes to the even one
+    return static_cast<std::uint8_t>(moyenne >> 8);
+}
+
+void ConvertirTrames(const char* entree, char* sortie, std::int64_t nombre, int k)
+{
+    if (k == 2) {
+        for (std::int64_t i = 0; i < nombre; ++i)
+            sortie[i] = static_cast<char>(OctetMono(entree + 2 * i));
+    } else {
+        for (std::int64_t i = 0; i < nombre; ++i)
+            sortie[i] = static_cast<char>(OctetStereo(entree + 4 * i));
+    }
+}
+
+// Frames to convert: the data size over k, rounded half to even, never more frames than the file holds
+// after its first sample (a last, partial frame counts). Sizes are unsigned 32-bit, counts 64-bit.
+std::int64_t NombreDeTrames(std::uint32_t tailleDonnees, int k, qint64 octetsDisponibles)
+{
+    const auto annonce = static_cast<std::int64_t>(ArrondiPair(static_cast<double>(tailleDonnees) / k));
+    const std::int64_t presentes = std::max<qint64>(0, octetsDisponibles + k - 1) / k;
+    return std::min(annonce, presentes);
+}
+
+// The canonical 44-byte header of the 8-bit mono output, from the input's header.
+EnteteWav EnteteDeSortie(const EnteteWav& entree, std::int64_t N, int k)
+{
+    EnteteWav sortie = entree;
+    sortie.Riff = {'R', 'I', 'F', 'F'};
+    sortie.Wave = {'W', 'A', 'V', 'E'};
+    sortie.Fmt = {'f', 'm', 't', ' '};
+    sortie.Data = {'d', 'a', 't', 'a'};
+    sortie.TailleFmt = 16;
+    // Unsigned on disk: a data size of 2 GiB or more keeps its bytes.
+    sortie.TailleRiff = static_cast<std::int32_t>(static_cast<std::uint32_t>(N + 36));
+    sortie.TailleData = static_cast<std::int32_t>(static_cast<std::uint32_t>(N));
+    sortie.NbCanaux = 1;
+    sortie.BitsParEch = 8;
+    sortie.AlignBloc = 1;
+    sortie.OctetsParSec = static_cast<std::int32_t>(ArrondiPair(static_cast<double>(entree.OctetsParSec) / k));
+    return sortie;
+}
+
+QString NomDeSortie(const QString& NomFich)
+{
+    return NomFich.left(std::max<qsizetype>(0, NomFich.size() - 4)) + QStringLiteral("_8b.Wav");
+}
+
+// The progress display, updated every 20,000 frames.
+class Progression {
+public:
+    Progression(Contexte& ctx, AffichageConversion& affichage, std::int64_t N, std::int64_t T0)
+        : m_ctx(ctx), m_affichage(affichage), m_N(N), m_T0(T0)
+    {
+        // A bar needs a maximum above its minimum of 0, short files included.
+        m_affichage.DefinirProgressionMax(static_cast<int>(std::max<std::int64_t>(1, N / TramesParPas)));
+        m_affichage.DefinirProgressionVisible(true);
+    }
+
+    void Afficher(std::int64_t i)
+    {
+        if (i > 0 && i % TramesParEstimation == 0) {
+            const auto ecoule = static_cast<double>(m_ctx.horloge.Secondes() - m_T0);
+            const double total = ecoule * (static_cast<double>(m_N) / static_cast<double>(i));
+            m_affichage.DefinirReste(Formater_Duree(total - ecoule));
+        }
+        m_affichage.DefinirProgressionValeur(static_cast<int>(i / TramesParPas));
+        const QString part = FormaterUneDecimale(static_cast<double>(i) / static_cast<double>(m_N) * 100.0) + u'%';
+        const QString titre = QStringLiteral("Conversion... ") + part;
+        if (m_affichage.Titre() != titre)
+            m_affichage.DefinirTitre(titre);
+        m_affichage.DefinirPart(part);
+        m_affichage.Repeindre();
+    }
+
+private:
+    Contexte& m_ctx;
+    AffichageConversion& m_affichage;
+    std::int64_t m_N;
+    std::int64_t m_T0;
+};
+
+// Converts N frames from the input's current position to the output, block by block. Nothing on success,
+// else why it failed.
+std::optional<QString> CopierTrames(QFile& entree, QSaveFile& sortie, int k, std::int64_t N,
+                                    Progression& progression)
+{
+    QByteArray lus(TramesParBloc * k, Qt::Uninitialized);
+    QByteArray ecrits(TramesParBloc, Qt::Uninitialized);
+    for (std::int64_t premiere = 0; premiere < N; premiere += TramesParBloc) {
+        const std::int64_t nombre = std::min(TramesParBloc, N - premiere);
+        const qint64 attendus = nombre * k;
+        const qint64 recus = entree.read(lus.data(), attendus);
+        if (recus < 0)
+            return SourceIllisible;
+        const bool derniereTramePartielle = premiere + nombre == N && attendus - recus < k;
+        if (recus < attendus && !derniereTramePartielle)
+            return SourceRaccourcie;
+        std::fill(lus.data() + recus, lus.data() + attendus, '\0');  // missing bytes of a partial last frame
+
+        for (std::int64_t debut = 0; debut < nombre; debut += TramesParMiseAJour) {
+            progression.Afficher(premiere + debut);
+            const std::int64_t lot = std::min(TramesParMiseAJour, nombre - debut);
+            ConvertirTrames(lus.constData() + debut * k, ecrits.data() + debut, lot, k);
+        }
+        if (sortie.write(ecrits.constData(), nombre) != nombre)
+            return EcritureImpossible;
+    }
+    return std::nullopt;
+}
+
+void SignalerEchec(Contexte& ctx, AffichageConversion& affichage, const QString& raison)
+{
+    affichage.DefinirProgressionVisible(false);
+    ctx.dialogues.MsgBox(QStringLiteral("La conversion a échoué : ") + raison +
+                             QStringLiteral(".\rAucun fichier existant n'a été modifié."),
+                         Dialogues::Critique, TitreConversion);
+}
+
+}  // namespace
+
+void Convertir_Wav8b(Contexte& ctx, const QString& NomFich, AffichageConversion& affichage)
+{
+    if (NomFich.right(3).toUpper() != QStringLiteral("WAV")) {
+        ctx.dialogues.MsgBox(MessageNomRefuse, Dialogues::OKAnnuler, TitreConversion);
+        return;
+    }
+    const std::optional<EnteteWav> entete = Lire_EnteteWav_Verifie(ctx, NomFich);
+    ctx.Entete = entete.value_or(EnteteWav{});
+    if (!entete)
+        return;  // the reader has told the user
+    const int k = OctetsParTrame(ctx.Entete);
+    if (k == 0) {
+        ctx.dialogues.MsgBox(MessageFormatRefuse, Dialogues::Exclamation, TitreConversion);
+        return;
+    }
+    QFile entree(NomFich);
+    if (!entree.open(QIODevice::ReadOnly)) {
+        SignalerEchec(ctx, affichage, SourceIllisible);
+        return;
+    }
+    if (!Localiser_Donnees(entree, ctx.donneesWav)) {
+        ctx.dialogues.MsgBox(MessageFormatRefuse, Dialogues::Exclamation, TitreConversion);
+        return;
+    }
+    // With the tag at its canonical place, the size after it is the header's TailleData itself.
+    const qint64 debut = DebutEchantillons(ctx.donneesWav);
+    const std::int64_t N = NombreDeTrames(ctx.donneesWav.TailleDonnees, k, entree.size() - debut);
+    ctx.Entete = EnteteDeSortie(ctx.Entete, N, k);
+
+    // Written beside the target and renamed over it once complete: a failure leaves an earlier output intact.
+    QSaveFile sortie(NomDeSortie(NomFich));
+    if (!sortie.open(QIODevice::WriteOnly)) {
+        SignalerEchec(ctx, affichage, SortieImpossible);
+        return;
+    }
+    if (!entree.seek(debut)) {
+        SignalerEchec(ctx, affichage, SourceIllisible);
+        return;
+    }
+    const QByteArray octetsEntete = OctetsEntete(ctx.Entete);
+    if (sortie.write(octetsEntete) != octetsEntete.size()) {
+        SignalerEchec(ctx, affichage, EcritureImpossible);
+        return;
+    }
+
+    const std::int64_t T0 = ctx.horloge.Secondes();
+    Progression progression(ctx, affichage, N, T0);
+    if (const std::optional<QString> echec = CopierTrames(entree, sortie, k, N, progression)) {
+        SignalerEchec(ctx, affichage, *echec);
+        return;
+    }
+    entree.close();
+    if (!sortie.commit()) {
+        SignalerEchec(ctx, affichage, EcritureImpossible);
+        return;
+    }
+
+    const std::int64_t T1 = ctx.horloge.Secondes();
+    affichage.DefinirProgressionVisible(false);
+    ctx.dialogues.MsgBox(QStringLiteral("La converstion est maintenant terminée.\rDurée: ") +
+                             Formater_Duree(static_cast<double>(T1 - T0)),
+                         Dialogues::OKAnnuler + Dialogues::Information, TitreProgramme);
+
+    if (affichage.AjoutAuCorpusCoche()) {
+        if (ctx.importerFichierSon)
+            ctx.importerFichierSon(QString(NomDeSortie(NomFich)));
+        affichage.Fermer();
+    }
+}
+
+}  // namespace pavelin

@@ -1,0 +1,115 @@
+#include "converter/acces_wav.h"
+
+#include "support/contexte_test.h"
+#include "support/fabrique_wav.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace pavelin {
+namespace {
+
+using test::ContexteTest;
+using test::EcrireFichier;
+using test::FabriqueWav;
+
+const QString MessageIllisible =
+    QStringLiteral("Le fichier spécifié ne peut être ouvert (Format non traité ou fichier inexistant).");
+
+class LireEnteteWav : public ::testing::Test {
+protected:
+    QString Chemin(const QString& nom) const { return dossier.filePath(nom); }
+    QString Ecrire(const QString& nom, const QByteArray& octets) const
+    {
+        EXPECT_TRUE(EcrireFichier(Chemin(nom), octets));
+        return Chemin(nom);
+    }
+
+    QTemporaryDir dossier;
+    ContexteTest t;
+};
+
+// Catches fields read at the wrong offset or with the wrong width or sign.
+TEST_F(LireEnteteWav, CanonicalStereoFields)
+{
+    FabriqueWav wav;
+    wav.echantillons = QByteArray(1000, '\1');
+    const EnteteWav e = Lire_EnteteWav(t.ctx, Ecrire(QStringLiteral("entretien.wav"), wav.Octets()));
+    EXPECT_EQ(QByteArray(e.Riff.data(), 4), "RIFF");
+    EXPECT_EQ(e.TailleRiff, 1036);
+    EXPECT_EQ(QByteArray(e.Wave.data(), 4), "WAVE");
+    EXPECT_EQ(QByteArray(e.Fmt.data(), 4), "fmt ");
+    EXPECT_EQ(e.TailleFmt, 16);
+    EXPECT_EQ(e.FormatAudio, 1);
+    EXPECT_EQ(e.NbCanaux, 2);
+    EXPECT_EQ(e.Frequence, 44100);
+    EXPECT_EQ(e.OctetsParSec, 176400);
+    EXPECT_EQ(e.AlignBloc, 4);
+    EXPECT_EQ(e.BitsParEch, 16);
+    EXPECT_EQ(QByteArray(e.Data.data(), 4), "data");
+    EXPECT_EQ(e.TailleData, 1000);
+    EXPECT_TRUE(t.dialogues.messages.empty());
+}
+
+// Catches a name test that is case-sensitive or wants a dot, and content being judged.
+TEST_F(LireEnteteWav, AcceptedNamesAreReadWhateverTheContent)
+{
+    const QByteArray wav = FabriqueWav{}.Octets();
+    QByteArray texte = QByteArray("Ceci n'est pas un fichier son, mais il est assez long.");
+    for (const auto& [nom, octets] : {std::pair{"entretien.Wav", wav}, {"ENTRETIEN.WAV", wav},
+                                      {"entretienwav", wav}, {"notes.wav", texte}}) {
+        SCOPED_TRACE(nom);
+        const EnteteWav e = Lire_EnteteWav(t.ctx, Ecrire(QString::fromUtf8(nom), octets));
+        EXPECT_EQ(OctetsEntete(e), octets.left(44));
+    }
+    EXPECT_TRUE(t.dialogues.messages.empty());
+}
+
+// Catches a refused file that yields stale fields or no message, and a reader left unusable after it.
+TEST_F(LireEnteteWav, RefusedFilesGiveTheBoxAndTheZeroRecord)
+{
+    const QByteArray wav = FabriqueWav{}.Octets();
+    Ecrire(QStringLiteral("entretien.wave"), wav);
+    Ecrire(QStringLiteral("court.wav"), wav.left(43));
+    Ecrire(QStringLiteral(".cache.wav"), wav);
+    QDir(dossier.path()).mkdir(QStringLiteral("dossier.wav"));
+    for (const char* nom : {"entretien.wave", "absent.wav", "court.wav", ".cache.wav", "dossier.wav", ""}) {
+        SCOPED_TRACE(nom);
+        t.dialogues.messages.clear();
+        const QString chemin = *nom ? Chemin(QString::fromUtf8(nom)) : QString();
+        EXPECT_EQ(Lire_EnteteWav(t.ctx, chemin), EnteteWav{});
+        ASSERT_EQ(t.dialogues.messages.size(), 1u);
+        EXPECT_EQ(t.dialogues.messages[0].texte, MessageIllisible);
+        EXPECT_EQ(t.dialogues.messages[0].style, 16);
+        EXPECT_EQ(t.dialogues.messages[0].titre, QStringLiteral("Orvik"));
+        EXPECT_FALSE(Lire_EnteteWav_Verifie(t.ctx, chemin).has_value());
+    }
+    t.dialogues.messages.clear();
+    EXPECT_EQ(Lire_EnteteWav(t.ctx, Ecrire(QStringLiteral("bon.wav"), wav)).NbCanaux, 2);
+    EXPECT_TRUE(t.dialogues.messages.empty());
+}
+
+// Catches a reader that goes looking for the chunks instead of taking the fixed offsets.
+TEST_F(LireEnteteWav, NonCanonicalFileIsTakenAtFixedOffsets)
+{
+    FabriqueWav wav;
+    wav.tailleFmt = 18;
+    wav.echantillons = QByteArray(8, '\x7f');
+    const EnteteWav e = Lire_EnteteWav(t.ctx, Ecrire(QStringLiteral("long.wav"), wav.Octets()));
+    EXPECT_EQ(e.TailleFmt, 18);
+    EXPECT_EQ(QByteArray(e.Data.data(), 4), QByteArray("\0\0da", 4));
+    EXPECT_TRUE(t.dialogues.messages.empty());
+}
+
+// Catches a field encoded differently from how it is decoded.
+TEST(OctetsEntete, RoundTripIsByteExact)
+{
+    QByteArray octets(44, '\0');
+    for (int i = 0; i < 44; ++i)
+        octets[i] = static_cast<char>(0x80 + i * 3);
+    EXPECT_EQ(OctetsEntete(EnteteDepuisOctets(octets.constData())), octets);
+}
+
+}  // namespace
+}  // namespace pavelin

@@ -1,0 +1,392 @@
+#include "converter/mod_conversion.h"
+
+#include "converter/acces_wav.h"
+#include "support/contexte_test.h"
+#include "support/fabrique_wav.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <csignal>
+#include <functional>
+#include <unistd.h>
+
+namespace pavelin {
+namespace {
+
+using test::ContexteTest;
+using test::EcrireFichier;
+using test::FabriqueWav;
+using test::LireFichier;
+
+const QString MessageFormat = QStringLiteral("Seuls les fichiers WAV 16 bits mono ou stéréo peuvent être convertis.");
+
+// Records what the conversion shows.
+class FakeAffichage : public AffichageConversion {
+public:
+    void DefinirProgressionMax(int m) override { max = m; }
+    void DefinirProgressionValeur(int v) override { valeurs.push_back(v); }
+    void DefinirProgressionVisible(bool v) override { visibilites.push_back(v); }
+    QString Titre() const override { return titre; }
+    void DefinirTitre(const QString& t) override { titre = t; ++titresDefinis; }
+    void DefinirPart(const QString& p) override { parts.push_back(p); }
+    void DefinirReste(const QString& r) override { restes.push_back(r); }
+    void Repeindre() override
+    {
+        ++repeints;
+        if (surRepeindre)
+            surRepeindre();
+    }
+    bool AjoutAuCorpusCoche() const override { return coche; }
+    void Fermer() override { ferme = true; }
+
+    int max = -1;
+    std::vector<int> valeurs;
+    std::vector<bool> visibilites;
+    QString titre = QStringLiteral("Conversion");
+    int titresDefinis = 0;
+    std::vector<QString> parts;
+    std::vector<QString> restes;
+    int repeints = 0;
+    bool coche = false;
+    bool ferme = false;
+    std::function<void()> surRepeindre;
+};
+
+class Conversion : public ::testing::Test {
+protected:
+    void SetUp() override { QLocale::setDefault(QLocale(QLocale::French, QLocale::France)); }
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+
+    QString Chemin(const QString& nom) const { return dossier.filePath(nom); }
+    QString Ecrire(const QString& nom, const QByteArray& octets) const
+    {
+        EXPECT_TRUE(EcrireFichier(Chemin(nom), octets));
+        return Chemin(nom);
+    }
+    void Convertir(const QString& chemin) { Convertir_Wav8b(t.ctx, chemin, affichage); }
+    QStringList Fichiers() const { return QDir(dossier.path()).entryList(QDir::Files, QDir::Name); }
+
+    QTemporaryDir dossier;
+    ContexteTest t;
+    FakeAffichage affichage;
+};
+
+EnteteWav EnteteDe(const QByteArray& fichier) { return EnteteDepuisOctets(fichier.constData()); }
+
+// Catches wrong output header fields, a wrong output size, and a progress display that updates at the
+// wrong frames or estimates the remaining time wrongly.
+TEST_F(Conversion, TenSecondsOfStereo)
+{
+    FabriqueWav wav;
+    wav.echantillons = QByteArray(1764000, '\0');
+    t.horloge.lectures = {100, 107, 110, 112, 120};
+    Convertir(Ecrire(QStringLiteral("entretien.wav"), wav.Octets()));
+
+    const QByteArray sortie = LireFichier(Chemin(QStringLiteral("entretien_8b.Wav")));
+    ASSERT_EQ(sortie.size(), 441044);
+    const EnteteWav e = EnteteDe(sortie);
+    EXPECT_EQ(e.TailleRiff, 441036);
+    EXPECT_EQ(e.NbCanaux, 1);
+    EXPECT_EQ(e.Frequence, 44100);
+    EXPECT_EQ(e.OctetsParSec, 44100);
+    EXPECT_EQ(e.AlignBloc, 1);
+    EXPECT_EQ(e.BitsParEch, 8);
+    EXPECT_EQ(e.TailleData, 441000);
+    EXPECT_EQ(sortie.mid(44), QByteArray(441000, '\x80'));
+    EXPECT_EQ(t.ctx.Entete, e);
+
+    EXPECT_EQ(affichage.max, 44);
+    std::vector<int> valeurs;
+    for (int v = 0; v <= 44; v += 2)
+        valeurs.push_back(v);
+    EXPECT_EQ(affichage.valeurs, valeurs);
+    EXPECT_EQ(affichage.repeints, 23);
+    EXPECT_EQ(affichage.parts.front(), QStringLiteral("0,0%"));
+    EXPECT_EQ(affichage.parts[1], QStringLiteral("4,5%"));
+    EXPECT_EQ(affichage.parts.back(), QStringLiteral("99,8%"));
+    EXPECT_EQ(affichage.titre, QStringLiteral("Conversion... 99,8%"));
+    // Elapsed 7 s at frame 140,000 of 441,000: 22.05 s in all, 15 s left; then 10 s and 12 s elapsed.
+    EXPECT_EQ(affichage.restes, (std::vector<QString>{QStringLiteral("00:15"), QStringLiteral("00:06"),
+                                                      QStringLiteral("00:01")}));
+    EXPECT_EQ(affichage.visibilites, (std::vector<bool>{true, false}));
+
+    ASSERT_EQ(t.dialogues.messages.size(), 1u);
+    EXPECT_EQ(t.dialogues.messages[0].texte, QStringLiteral("La converstion est maintenant terminée.\rDurée: 00:20"));
+    EXPECT_EQ(t.dialogues.messages[0].style, 65);
+    EXPECT_EQ(t.dialogues.messages[0].titre, QStringLiteral("Orvik"));
+    EXPECT_FALSE(affichage.ferme);
+}
+
+// Catches the byte formulas: mono high byte with its top bit inverted, stereo mean rounded half to even.
+TEST_F(Conversion, SampleBytes)
+{
+    FabriqueWav mono;
+    mono.canaux = 1;
+    mono.Echantillons16({-32768, -1, 0, 255, 256, 32767});
+    Convertir(Ecrire(QStringLiteral("mono.wav"), mono.Octets()));
+    EXPECT_EQ(LireFichier(Chemin(QStringLiteral("mono_8b.Wav"))).mid(44), QByteArray("\x00\x7f\x80\x80\x81\xff", 6));
+
+    FabriqueWav stereo;
+    stereo.Echantillons16({0, 0, -1, 0, -32768, -32768, 32767, 32767, -32513, -32512, 1, 0, -256, -255});
+    Convertir(Ecrire(QStringLiteral("stereo.wav"), stereo.Octets()));
+    EXPECT_EQ(LireFichier(Chemin(QStringLiteral("stereo_8b.Wav"))).mid(44),
+              QByteArray("\x80\x80\x00\xff\x01\x80\x7f", 7));
+}
+
+// Catches N computed by truncation instead of rounding half to even, and a partial last frame lost.
+TEST_F(Conversion, FrameCountsOfOddSizes)
+{
+    const struct { int canaux; int octets; int trames; } cas[] = {
+        {1, 441000, 220500}, {1, 88201, 44100}, {1, 88203, 44102}, {1, 0, 0}, {1, 1, 0}, {2, 6, 2}, {2, 7, 2},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.canaux << " channels, " << c.octets << " bytes");
+        FabriqueWav wav;
+        wav.canaux = static_cast<std::int16_t>(c.canaux);
+        wav.frequence = 22050;
+        wav.echantillons = QByteArray(c.octets, '\x40');
+        affichage = FakeAffichage{};
+        Convertir(Ecrire(QStringLiteral("f.wav"), wav.Octets()));
+        const QByteArray sortie = LireFichier(Chemin(QStringLiteral("f_8b.Wav")));
+        ASSERT_EQ(sortie.size(), 44 + c.trames);
+        EXPECT_EQ(EnteteDe(sortie).TailleData, c.trames);
+        EXPECT_EQ(EnteteDe(sortie).TailleRiff, c.trames + 36);
+        EXPECT_EQ(EnteteDe(sortie).OctetsParSec, 22050);
+        EXPECT_EQ(affichage.max, std::max(1, c.trames / 10000));  // short files still get a valid bar
+        EXPECT_EQ(affichage.repeints, (c.trames + 19999) / 20000);
+    }
+    // The last stereo frame lacks its right sample's high byte, read as 0: L = 0x4040, R = 0x0040 give 0xA0.
+    EXPECT_EQ(LireFichier(Chemin(QStringLiteral("f_8b.Wav"))).back(), '\xa0');
+}
+
+// Catches a data size of 2 GiB or more taken as negative (nothing converted) or positions wrapping at 32 bits.
+TEST_F(Conversion, TwoGibibytesOfSamples)
+{
+    constexpr qint64 taille = (qint64{1} << 31) + 8;
+    FabriqueWav wav;
+    wav.tailleDataAnnoncee = taille;
+    const QString entree = Ecrire(QStringLiteral("long.wav"), wav.Octets());
+    {
+        // Sparse: silence everywhere but in the last frame.
+        QFile f(entree);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(44 + taille - 4));
+        ASSERT_TRUE(f.seek(44 + taille - 4));
+        ASSERT_EQ(f.write(QByteArray("\xff\x7f\xff\x7f", 4)), 4);
+    }
+    Convertir(entree);
+    QFile sortie(Chemin(QStringLiteral("long_8b.Wav")));
+    ASSERT_TRUE(sortie.open(QIODevice::ReadOnly));
+    ASSERT_EQ(sortie.size(), 44 + taille / 4);
+    const EnteteWav e = EnteteDepuisOctets(sortie.read(44).constData());
+    EXPECT_EQ(static_cast<std::uint32_t>(e.TailleData), taille / 4);
+    EXPECT_EQ(static_cast<std::uint32_t>(e.TailleRiff), taille / 4 + 36);
+    EXPECT_EQ(affichage.max, taille / 4 / 10000);
+    ASSERT_TRUE(sortie.seek(44 + taille / 4 - 2));
+    EXPECT_EQ(sortie.read(2), QByteArray("\x80\xff", 2));
+}
+
+// Catches an output named from the wrong characters or placed in another folder.
+TEST_F(Conversion, OutputNames)
+{
+    const QByteArray wav = FabriqueWav{}.Octets();
+    for (const auto& [entree, sortie] : {std::pair{"a.WAV", "a_8b.Wav"}, {"b.wav", "b_8b.Wav"}, {"xWAV", "_8b.Wav"},
+                                         {"c_8b.Wav", "c_8b_8b.Wav"}}) {
+        SCOPED_TRACE(entree);
+        Convertir(Ecrire(QString::fromUtf8(entree), wav));
+        EXPECT_TRUE(QFile::exists(Chemin(QString::fromUtf8(sortie))));
+    }
+}
+
+// Catches a converted file that keeps bytes of a longer earlier output.
+TEST_F(Conversion, EarlierLongerOutputIsReplacedWhole)
+{
+    Ecrire(QStringLiteral("e_8b.Wav"), QByteArray(5000, 'z'));
+    FabriqueWav wav;
+    wav.echantillons = QByteArray(40, '\0');
+    Convertir(Ecrire(QStringLiteral("e.wav"), wav.Octets()));
+    EXPECT_EQ(LireFichier(Chemin(QStringLiteral("e_8b.Wav"))).size(), 54);
+    EXPECT_EQ(Fichiers(), (QStringList{QStringLiteral("e.wav"), QStringLiteral("e_8b.Wav")}));
+}
+
+// Catches samples taken from offset 44 or a header copied from a file whose data chunk is elsewhere,
+// and a data size that claims more than the file holds.
+TEST_F(Conversion, NonCanonicalAndOverclaimingInputs)
+{
+    FabriqueWav format18;
+    format18.tailleFmt = 18;
+    format18.Echantillons16({32767, 32767, -32768, -32768});
+    FabriqueWav avecChunk;
+    avecChunk.chunkAvantData = QByteArray("LIST\x04\0\0\0abcd", 12);
+    avecChunk.Echantillons16({32767, 32767, -32768, -32768});
+    FabriqueWav gonfle;
+    gonfle.Echantillons16({32767, 32767, -32768, -32768});
+    gonfle.tailleDataAnnoncee = 4000000;
+    for (const auto& [nom, wav] : {std::pair{"fmt18", format18}, {"chunk", avecChunk}, {"gonfle", gonfle}}) {
+        SCOPED_TRACE(nom);
+        Convertir(Ecrire(QString::fromUtf8(nom) + QStringLiteral(".wav"), wav.Octets()));
+        const QByteArray sortie = LireFichier(Chemin(QString::fromUtf8(nom) + QStringLiteral("_8b.Wav")));
+        ASSERT_EQ(sortie.size(), 46);
+        const EnteteWav e = EnteteDe(sortie);
+        EXPECT_EQ(sortie.left(4), "RIFF");
+        EXPECT_EQ(sortie.mid(8, 8), "WAVEfmt ");
+        EXPECT_EQ(e.TailleFmt, 16);
+        EXPECT_EQ(sortie.mid(36, 4), "data");
+        EXPECT_EQ(e.TailleData, 2);
+        EXPECT_EQ(e.TailleRiff, 38);
+        EXPECT_EQ(sortie.mid(44), QByteArray("\xff\x00", 2));
+    }
+}
+
+// Catches a refused file that still produces an output, a success box or a hand-over.
+TEST_F(Conversion, RefusedFilesProduceNothing)
+{
+    FabriqueWav huitBits;
+    huitBits.canaux = 1;
+    huitBits.bits = 8;
+    huitBits.echantillons = QByteArray(100, '\x80');
+    FabriqueWav sixCanaux;
+    sixCanaux.canaux = 6;
+    sixCanaux.echantillons = QByteArray(120, '\0');
+    FabriqueWav sansData;
+    sansData.chunkAvantData = QByteArray("JUNK\xe8\0\0\0", 8) + QByteArray(232, '\0');
+    sansData.echantillons = QByteArray(100, '\0');
+    FabriqueWav dejaConverti;
+    dejaConverti.canaux = 1;
+    dejaConverti.bits = 8;
+
+    const struct { const char* nom; QByteArray octets; QString message; int style; } cas[] = {
+        {"huit.wav", huitBits.Octets(), MessageFormat, 48},
+        {"six.wav", sixCanaux.Octets(), MessageFormat, 48},
+        {"sansdata.wav", sansData.Octets(), MessageFormat, 48},
+        {"x_8b.Wav", dejaConverti.Octets(), MessageFormat, 48},
+        {"court.wav", huitBits.Octets().left(40),
+         QStringLiteral("Le fichier spécifié ne peut être ouvert (Format non traité ou fichier inexistant)."), 16},
+        {"son.mp3", huitBits.Octets(), QStringLiteral("Ne peuvent être convertis que les fichiers *.Wav"), 1},
+    };
+    affichage.coche = true;
+    bool importe = false;
+    t.ctx.importerFichierSon = [&](const QString&) { importe = true; };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        t.dialogues.messages.clear();
+        const QStringList avant = (Ecrire(QString::fromUtf8(c.nom), c.octets), Fichiers());
+        Convertir(Chemin(QString::fromUtf8(c.nom)));
+        EXPECT_EQ(Fichiers(), avant);
+        ASSERT_EQ(t.dialogues.messages.size(), 1u);
+        EXPECT_EQ(t.dialogues.messages[0].texte, c.message);
+        EXPECT_EQ(t.dialogues.messages[0].style, c.style);
+        EXPECT_EQ(t.dialogues.messages[0].titre,
+                  c.style == 16 ? QStringLiteral("Orvik") : QStringLiteral("Orvik - Conversion de fichier"));
+    }
+    t.dialogues.messages.clear();
+    Convertir(Chemin(QStringLiteral("absent.wav")));
+    EXPECT_EQ(t.dialogues.messages.size(), 1u);
+    EXPECT_FALSE(importe);
+    EXPECT_FALSE(affichage.ferme);
+    EXPECT_TRUE(affichage.visibilites.empty());
+}
+
+// Catches the hand-over not getting the output's name, or the window not closed after it.
+TEST_F(Conversion, TickedBoxHandsTheOutputToTheImportThenCloses)
+{
+    const QString entree = Ecrire(QStringLiteral("h.wav"), FabriqueWav{}.Octets());
+    affichage.coche = true;
+    Convertir(entree);  // nothing connected: no import, the window still closes
+    EXPECT_TRUE(affichage.ferme);
+
+    QStringList importes;
+    t.ctx.importerFichierSon = [&](const QString& nom) {
+        importes << nom;
+        EXPECT_EQ(t.dialogues.messages.size(), 2u);  // after the completion box
+    };
+    affichage.ferme = false;
+    Convertir(entree);
+    EXPECT_EQ(importes, QStringList{Chemin(QStringLiteral("h_8b.Wav"))});
+    EXPECT_TRUE(affichage.ferme);
+}
+
+// Runs f in a child process (so limits and identity changes stay there); gives its exit code.
+int DansUnEnfant(const std::function<int()>& f)
+{
+    const pid_t pid = fork();
+    if (pid == 0)
+        _exit(f());
+    int statut = 0;
+    waitpid(pid, &statut, 0);
+    return WIFEXITED(statut) ? WEXITSTATUS(statut) : 128 + WTERMSIG(statut);
+}
+
+// The style of the last box the conversion showed in the child, 200 when it showed none, 201 when the
+// failure box does not say why.
+int ConvertirEtDonnerLeStyle(Contexte& ctx, test::FakeDialogues& dialogues, AffichageConversion& affichage,
+                            const QString& chemin, const QString& raison)
+{
+    Convertir_Wav8b(ctx, chemin, affichage);
+    if (dialogues.messages.empty())
+        return 200;
+    const test::MessageAffiche& dernier = dialogues.messages.back();
+    return dernier.texte.contains(raison) && dernier.titre == TitreConversion ? dernier.style : 201;
+}
+
+// Catches a disk that fills up mid-way leaving a half-written output or a temporary file, destroying the
+// earlier output, or being reported as success.
+TEST_F(Conversion, DiskFullLeavesTheEarlierOutputIntact)
+{
+    FabriqueWav wav;
+    wav.echantillons = QByteArray(4 * 300000, '\x10');
+    const QString entree = Ecrire(QStringLiteral("plein.wav"), wav.Octets());
+    Ecrire(QStringLiteral("plein_8b.Wav"), "ancien");
+    const int style = DansUnEnfant([&] {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limite{100000, 100000};
+        setrlimit(RLIMIT_FSIZE, &limite);
+        return ConvertirEtDonnerLeStyle(t.ctx, t.dialogues, affichage, entree, QStringLiteral("disque plein"));
+    });
+    EXPECT_EQ(style, 16);
+    EXPECT_EQ(LireFichier(Chemin(QStringLiteral("plein_8b.Wav"))), "ancien");
+    EXPECT_EQ(Fichiers(), (QStringList{QStringLiteral("plein.wav"), QStringLiteral("plein_8b.Wav")}));
+}
+
+// Catches a folder that cannot be written to being reported as success or leaving anything behind.
+TEST_F(Conversion, UnwritableFolderIsReported)
+{
+    const QString entree = Ecrire(QStringLiteral("ro.wav"), FabriqueWav{}.Octets());
+    Ecrire(QStringLiteral("ro_8b.Wav"), "ancien");
+    QFile::setPermissions(dossier.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther |
+                                              QFile::ReadGroup | QFile::ExeGroup);
+    const int style = DansUnEnfant([&] {
+        // root writes anywhere: run as nobody, for whom the folder is read-only.
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            return 202;
+        return ConvertirEtDonnerLeStyle(t.ctx, t.dialogues, affichage, entree, QStringLiteral("ne peut pas être créé"));
+    });
+    QFile::setPermissions(dossier.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(style, 16);
+    EXPECT_EQ(LireFichier(Chemin(QStringLiteral("ro_8b.Wav"))), "ancien");
+    EXPECT_EQ(Fichiers(), (QStringList{QStringLiteral("ro.wav"), QStringLiteral("ro_8b.Wav")}));
+}
+
+// Catches an input that shrinks mid-way being padded with zeros and reported as a success.
+TEST_F(Conversion, InputCutShortMidwayIsReported)
+{
+    FabriqueWav wav;
+    wav.canaux = 1;
+    wav.echantillons = QByteArray(2 * 1200000, '\x10');
+    const QString entree = Ecrire(QStringLiteral("coupe.wav"), wav.Octets());
+    affichage.surRepeindre = [&] { QFile::resize(entree, 1000); };
+    Convertir(entree);
+    ASSERT_EQ(t.dialogues.messages.size(), 1u);
+    EXPECT_EQ(t.dialogues.messages[0].style, 16);
+    EXPECT_TRUE(t.dialogues.messages[0].texte.startsWith(QStringLiteral("La conversion a échoué : ")));
+    EXPECT_EQ(affichage.visibilites.back(), false);
+    EXPECT_EQ(Fichiers(), QStringList{QStringLiteral("coupe.wav")});
+}
+
+}  // namespace
+}  // namespace pavelin

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace pavelin::test {
+
+// A WAV file's bytes, built field by field for tests.
+struct FabriqueWav {
+    std::int16_t canaux = 2;
+    std::int16_t bits = 16;
+    std::int32_t frequence = 44100;
+    std::int32_t tailleFmt = 16;          // 18 adds two zero bytes to the format chunk
+    QByteArray chunkAvantData;            // a whole chunk (tag, size, body) placed before "data"
+    std::int64_t tailleDataAnnoncee = -1; // -1: the real size of the samples
+    QByteArray echantillons;
+
+    // Little-endian 16-bit samples, channels interleaved.
+    FabriqueWav& Echantillons16(const std::vector<std::int16_t>& valeurs);
+    QByteArray Octets() const;
+};
+
+// Writes bytes to a file, replacing it; false on failure.
+bool EcrireFichier(const QString& chemin, const QByteArray& octets);
+QByteArray LireFichier(const QString& chemin);
+
+}  // namespace pavelin::test
