@@ -84,9 +84,9 @@ std::unique_ptr<QFileDialog> CreerDialogueOuverture(QWidget* parent, const QStri
                                                     const QString& extensionParDefaut)
 {
     auto dialogue = std::make_unique<QFileDialog>(parent, titre, QString(), FiltreQt(filtre));
-    // The platform's native dialog would speak the desktop's language and may match names by case.
+    // Qt's own dialog speaks Qt's (French) texts and matches name filters in any case; the desktop's
+    // native dialog would speak the desktop's language and may match names by case.
     dialogue->setOption(QFileDialog::DontUseNativeDialog);
-    dialogue->setFilter(dialogue->filter() & ~QDir::CaseSensitive);
     dialogue->setFileMode(QFileDialog::ExistingFile);
     dialogue->setDefaultSuffix(extensionParDefaut);
     return dialogue;

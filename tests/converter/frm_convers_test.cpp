@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -44,6 +45,9 @@ EnteteWav Entete(std::int16_t format, std::int16_t canaux, std::int32_t frequenc
 // The window on a fresh program state with scripted dialogs and player.
 class FenetreConversion : public testing::Test {
 protected:
+    void SetUp() override { QLocale::setDefault(QLocale(QLocale::French, QLocale::France)); }
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+
     template <class T = QWidget>
     T* Controle(const QString& nom)
     {
@@ -514,6 +518,76 @@ TEST_F(FenetreConversion, CloseHotSpotEndsTheProgramAlsoDuringPlayback)
     EXPECT_EQ(lecteur.journal, std::vector<QString>{QStringLiteral("Stop")});
 }
 
+// A 16-bit stereo file of `trames` frames of silence.
+EnteteWav Stereo16(std::int32_t trames) { return Entete(1, 2, 44100, 16, trames * 4); }
+
+// Catches the convert button not running the conversion on the chosen file with either mouse button,
+// not converting it again on a second press, or the progress display not left as the last update set it.
+TEST_F(FenetreConversion, ConvertButtonConvertsTheChosenFileWithAnyButton)
+{
+    const QString source = EcrireWav(QStringLiteral("g.wav"), Stereo16(50000), 200000);
+    const QString sortie = dossier.filePath(QStringLiteral("g_8b.Wav"));
+    Ouvrir(source);
+    fenetre.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+    for (const Qt::MouseButton bouton : {Qt::LeftButton, Qt::RightButton}) {
+        SCOPED_TRACE(bouton);
+        QFile::remove(sortie);
+        contexte.dialogues.messages.clear();
+        Cliquer(QStringLiteral("ImgBtn(0)"), bouton);
+        EXPECT_EQ(QFileInfo(sortie).size(), 44 + 50000);
+        ASSERT_EQ(contexte.dialogues.messages.size(), 1u);
+        EXPECT_TRUE(contexte.dialogues.messages[0].texte.startsWith(QStringLiteral("La converstion est maintenant terminée.\r")));
+        EXPECT_EQ(contexte.dialogues.messages[0].style, 65);
+        EXPECT_FALSE(Visible(QStringLiteral("ProgressBar1")));
+        EXPECT_FALSE(Visible(QStringLiteral("ImgBtn(1)")));
+        EXPECT_EQ(fenetre.windowTitle(), QStringLiteral("Conversion... 80,0%"));
+        EXPECT_EQ(Controle<QLabel>(QStringLiteral("LblPrc"))->text(), QStringLiteral("80,0%"));
+        EXPECT_TRUE(fenetre.isVisible());
+    }
+    // The boxes keep the file as it was opened, not the converted header the conversion leaves behind.
+    EXPECT_EQ(Valeurs(), (QStringList{"WAV PCM", "44100 Hz", "Stereo", "16 bits", "00:01"}));
+    EXPECT_EQ(contexte.ctx.Entete.BitsParEch, 8);
+}
+
+// Catches the convert button doing anything before a file has been chosen.
+TEST_F(FenetreConversion, ConvertButtonDoesNothingBeforeAFileIsChosen)
+{
+    Cliquer(QStringLiteral("ImgBtn(0)"));
+    EXPECT_TRUE(contexte.dialogues.messages.empty());
+    EXPECT_EQ(fenetre.windowTitle(), QStringLiteral("Conversion"));
+}
+
+// Catches the ticked add-to-corpus box not handing the converted file to the import, or the window
+// staying open after the hand-over.
+TEST_F(FenetreConversion, TickedAddToCorpusHandsTheFileOverAndCloses)
+{
+    QStringList importes;
+    contexte.ctx.importerFichierSon = [&importes](const QString& nom) { importes << nom; };
+    Ouvrir(EcrireWav(QStringLiteral("h.wav"), Stereo16(100), 400));
+    fenetre.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+    Controle<QCheckBox>(QStringLiteral("ChkAjout"))->setChecked(true);
+    Cliquer(QStringLiteral("ImgBtn(0)"));
+    EXPECT_EQ(importes, QStringList{dossier.filePath(QStringLiteral("h_8b.Wav"))});
+    EXPECT_FALSE(fenetre.isVisible());
+}
+
+// Notes the names of the controls that get painted.
+class EspionPeinture : public QObject {
+public:
+    explicit EspionPeinture(QStringList& peints) : m_peints(peints) {}
+    bool eventFilter(QObject* objet, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_peints << objet->objectName();
+        return false;
+    }
+
+private:
+    QStringList& m_peints;
+};
+
 // Catches progress values landing on the wrong controls, the caption not being the window's, or the
 // hidden add-to-corpus box read as ticked.
 TEST_F(FenetreConversion, ProgressDisplayShowsOnTheWindowsControls)
@@ -539,6 +613,18 @@ TEST_F(FenetreConversion, ProgressDisplayShowsOnTheWindowsControls)
     EXPECT_EQ(Controle<QLabel>(QStringLiteral("LblRest"))->text(), QStringLiteral("00:07"));
     affichage.DefinirProgressionVisible(false);
     EXPECT_FALSE(barre->isVisible());
+
+    // Only what changed is painted, at once: the conversion does not return to the event loop.
+    QStringList peints;
+    EspionPeinture espion(peints);
+    for (QWidget* controle : fenetre.findChildren<QWidget*>())
+        controle->installEventFilter(&espion);
+    affichage.DefinirPart(QStringLiteral("9,1%"));
+    affichage.DefinirReste(QStringLiteral("00:07"));
+    affichage.Repeindre();
+    EXPECT_TRUE(peints.contains(QStringLiteral("LblPrc")));
+    for (const char* autre : {"Text1", "Text3", "Label3(0)", "ImgBtn(0)", "TxtFichConvert"})
+        EXPECT_FALSE(peints.contains(QString::fromUtf8(autre))) << autre;
     EXPECT_FALSE(affichage.AjoutAuCorpusCoche());
     Controle<QCheckBox>(QStringLiteral("ChkAjout"))->setChecked(true);
     EXPECT_TRUE(affichage.AjoutAuCorpusCoche());
