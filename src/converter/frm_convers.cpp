@@ -1,6 +1,7 @@
 #include "converter/frm_convers.h"
 
 #include "converter/acces_wav.h"
+#include "converter/barre_progression.h"
 #include "converter/controle_image.h"
 #include "converter/detourage.h"
 #include "converter/formater_duree.h"
@@ -11,7 +12,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QWindow>
 
 // The pictures live in this static library: pull them into whatever links the window.
@@ -164,14 +164,9 @@ void FrmConvers::Construire_Controles()
     m_lblFermer->setCursor(QCursor(QPixmap(QStringLiteral(":/main.png")), 5, 0));
     connect(m_lblFermer, &ControleImage::clique, this, &FrmConvers::lbl_fermer_Click);
 
-    m_progressBar1 = new QProgressBar(peau);
+    m_progressBar1 = new BarreProgression(peau);
     m_progressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     m_progressBar1->setGeometry(8, 87, 619, 4);
-    m_progressBar1->setRange(0, 100);
-    m_progressBar1->setTextVisible(false);
-    m_progressBar1->setAttribute(Qt::WA_NoMousePropagation);
-    m_progressBar1->setStyleSheet(QStringLiteral("QProgressBar { border: none; background: #0c0c0d; }"
-                                                 "QProgressBar::chunk { background: #a0a0a4; }"));
     m_progressBar1->hide();
     for (int i = 0; i < int(m_text.size()); ++i) {
         m_text[i] = ZoneTexte(peau, QStringLiteral("Text%1").arg(i + 1), PlacesValeurs[i], CouleurPanneau);
@@ -326,10 +321,13 @@ void FrmConvers::TxtFichConvert_LostFocus()
         m_txtFichConvert->setText(TagFichier);
 }
 
-void FrmConvers::DefinirProgressionMax(int max) { m_progressBar1->setMaximum(max); }
+void FrmConvers::DefinirProgressionMax(int max) { m_progressBar1->DefinirMax(max); }
 
-// The bar repaints itself when its value moves it by a pixel or more.
-void FrmConvers::DefinirProgressionValeur(int valeur) { m_progressBar1->setValue(valeur); }
+void FrmConvers::DefinirProgressionValeur(int valeur)
+{
+    if (m_progressBar1->DefinirValeur(valeur))
+        ARepeindre(m_progressBar1);
+}
 
 void FrmConvers::DefinirProgressionVisible(bool visible)
 {
@@ -359,15 +357,22 @@ void FrmConvers::DefinirReste(const QString& texte)
     ARepeindre(m_lblRest);
 }
 
-void FrmConvers::ARepeindre(QWidget* controle) { m_aRepeindre += controle->geometry(); }
+// The control is also marked for the event loop, which paints it should no repaint come before.
+void FrmConvers::ARepeindre(QWidget* controle)
+{
+    m_aRepeindre += controle->geometry();
+    controle->update();
+}
 
-// Paints what changed now, without going back to the event loop (no input is handled meanwhile).
+// Paints what changed now, without going back to the event loop (no input is handled meanwhile); changes
+// that come within PeriodeImageMs of the last repaint wait for the next one.
 void FrmConvers::Repeindre()
 {
-    if (m_aRepeindre.isEmpty())
+    if (m_aRepeindre.isEmpty() || (m_dernierePeinture.isValid() && m_dernierePeinture.elapsed() < PeriodeImageMs))
         return;
     m_picture1->repaint(m_aRepeindre);
     m_aRepeindre = QRegion();
+    m_dernierePeinture.start();
 }
 
 bool FrmConvers::AjoutAuCorpusCoche() const { return m_chkAjout->isChecked(); }

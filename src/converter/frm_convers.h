@@ -2,15 +2,16 @@
 
 #include "converter/mod_conversion.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 #include <array>
 
 class QCheckBox;
 class QLineEdit;
-class QProgressBar;
 
 namespace pavelin {
 
+class BarreProgression;
 class ControleImage;
 class Lecteur;
 
@@ -21,6 +22,10 @@ class Lecteur;
 class FrmConvers : public QWidget, public AffichageConversion {
     Q_OBJECT
 public:
+    // The shortest time between two progress repaints: 25 pictures a second look continuous, and painting
+    // more often slows a fast conversion down for nothing the eye can see.
+    static constexpr int PeriodeImageMs = 40;
+
     FrmConvers(Contexte& ctx, Lecteur& lecteur, QWidget* parent = nullptr);
 
     void DefinirProgressionMax(int max) override;
@@ -68,12 +73,13 @@ private:
     ControleImage* m_lblRest = nullptr;
     QLineEdit* m_txtFichConvert = nullptr;
     std::array<QLineEdit*, 5> m_text{};  // Text1 to Text5
-    QProgressBar* m_progressBar1 = nullptr;
+    BarreProgression* m_progressBar1 = nullptr;
     QCheckBox* m_chkAjout = nullptr;
 
     QPoint m_prise;        // where the skin was taken, from the window's corner, while following the mouse
     bool m_suivre = false;  // the platform refused to move the window itself
     QRegion m_aRepeindre;  // in the skin's coordinates, since the last repaint
+    QElapsedTimer m_dernierePeinture;
 };
 
 }  // namespace pavelin

@@ -1,4 +1,5 @@
 #include "converter/acces_wav.h"
+#include "converter/barre_progression.h"
 #include "converter/detourage.h"
 #include "converter/frm_convers.h"
 #include "support/contexte_test.h"
@@ -12,7 +13,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -595,7 +595,7 @@ TEST_F(FenetreConversion, ProgressDisplayShowsOnTheWindowsControls)
     fenetre.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
     AffichageConversion& affichage = fenetre;
-    auto* barre = Controle<QProgressBar>(QStringLiteral("ProgressBar1"));
+    auto* barre = Controle<BarreProgression>(QStringLiteral("ProgressBar1"));
     affichage.DefinirProgressionMax(44);
     affichage.DefinirProgressionVisible(true);
     affichage.DefinirProgressionValeur(2);
@@ -604,9 +604,8 @@ TEST_F(FenetreConversion, ProgressDisplayShowsOnTheWindowsControls)
     affichage.DefinirReste(QStringLiteral("00:07"));
     affichage.Repeindre();
     EXPECT_TRUE(barre->isVisible());
-    EXPECT_EQ(barre->minimum(), 0);
-    EXPECT_EQ(barre->maximum(), 44);
-    EXPECT_EQ(barre->value(), 2);
+    EXPECT_EQ(barre->Max(), 44);
+    EXPECT_EQ(barre->Valeur(), 2);
     EXPECT_EQ(fenetre.windowTitle(), QStringLiteral("Conversion... 4,5%"));
     EXPECT_EQ(affichage.Titre(), QStringLiteral("Conversion... 4,5%"));
     EXPECT_EQ(Controle<QLabel>(QStringLiteral("LblPrc"))->text(), QStringLiteral("4,5%"));
@@ -615,6 +614,7 @@ TEST_F(FenetreConversion, ProgressDisplayShowsOnTheWindowsControls)
     EXPECT_FALSE(barre->isVisible());
 
     // Only what changed is painted, at once: the conversion does not return to the event loop.
+    QTest::qWait(FrmConvers::PeriodeImageMs + 10);
     QStringList peints;
     EspionPeinture espion(peints);
     for (QWidget* controle : fenetre.findChildren<QWidget*>())
@@ -625,6 +625,13 @@ TEST_F(FenetreConversion, ProgressDisplayShowsOnTheWindowsControls)
     EXPECT_TRUE(peints.contains(QStringLiteral("LblPrc")));
     for (const char* autre : {"Text1", "Text3", "Label3(0)", "ImgBtn(0)", "TxtFichConvert"})
         EXPECT_FALSE(peints.contains(QString::fromUtf8(autre))) << autre;
+
+    // A change that comes within the picture period of the last repaint is painted all the same.
+    peints.clear();
+    affichage.DefinirPart(QStringLiteral("9,2%"));
+    affichage.Repeindre();
+    QTest::qWait(FrmConvers::PeriodeImageMs + 10);
+    EXPECT_TRUE(peints.contains(QStringLiteral("LblPrc")));
     EXPECT_FALSE(affichage.AjoutAuCorpusCoche());
     Controle<QCheckBox>(QStringLiteral("ChkAjout"))->setChecked(true);
     EXPECT_TRUE(affichage.AjoutAuCorpusCoche());
