@@ -169,7 +169,9 @@ void FrmConvers::Construire_Controles()
     m_progressBar1->setGeometry(8, 87, 619, 4);
     m_progressBar1->hide();
     for (int i = 0; i < int(m_text.size()); ++i) {
-        m_text[i] = ZoneTexte(peau, QStringLiteral("Text%1").arg(i + 1), PlacesValeurs[i], CouleurPanneau);
+        // Clear over the panel: only the text shows, and the boxes' lower edge, which overlaps the labels
+        // below (Text5 over LblPrc), does not cut their text.
+        m_text[i] = ZoneTexte(peau, QStringLiteral("Text%1").arg(i + 1), PlacesValeurs[i], Qt::transparent);
         // The narrow boxes need their whole width: "Stereo" just fits in the channel box.
         m_text[i]->setTextMargins(-2, 0, -2, 0);
         m_text[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -242,15 +242,23 @@ TEST_F(FenetreConversion, CaptionsAndBoxesHaveTheirLooks)
         EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::white)) << nom;
         EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 8.25) << nom;
     }
+    fenetre.DefinirPart(QStringLiteral("88,8%"));
+    const QImage image = fenetre.grab().toImage();
     for (const auto& [nom, fond] : {std::pair{"Text1", QColor(25, 24, 25)}, std::pair{"Text5", QColor(25, 24, 25)},
                                     std::pair{"TxtFichConvert", QColor(36, 36, 36)}}) {
         const auto* zone = Controle<QLineEdit>(QString::fromUtf8(nom));
         SCOPED_TRACE(nom);
-        EXPECT_EQ(zone->palette().color(QPalette::Base), fond);
+        EXPECT_EQ(image.pixelColor(zone->geometry().center() + QPoint(zone->width() / 2 - 2, 0)), fond);
         EXPECT_EQ(zone->palette().color(QPalette::Text), QColor(Qt::white));
         EXPECT_FALSE(zone->hasFrame());
         EXPECT_EQ(zone->focusPolicy(), Qt::ClickFocus);
     }
+    // The value box above the share stands in front of it but lets its text show.
+    const QRect part = Controle(QStringLiteral("LblPrc"))->geometry();
+    bool texteVu = false;
+    for (int x = part.left(); x <= part.right(); ++x)
+        texteVu = texteVu || image.pixelColor(x, part.top() + 2).lightness() > 128;
+    EXPECT_TRUE(texteVu);
 }
 
 // Catches a picture drawn at another size than its place expects, and a hand cursor whose hot spot
