@@ -200,7 +200,8 @@ void Pause(QPainter& p, const QPointF& c)
     p.drawRoundedRect(QRectF(c.x() + 2, c.y() - 8, 5, 16), 1, 1);
 }
 
-// The program's icon: the skin's panel in small, holding a waveform that turns into its 8-bit steps.
+// The program's icon: the skin's panel in small, its title strip and close mark, holding a sound wave
+// in white that leaves it in coarse grey steps, as the conversion makes it.
 void Icone(QImage& image)
 {
     image.fill(Qt::transparent);
@@ -209,16 +210,21 @@ void Icone(QImage& image)
     p.setPen(QPen(RebordClair, 1.4));
     p.setBrush(Panneau);
     p.drawRoundedRect(QRectF(1.5, 1.5, 29, 29), 6, 6);
-    p.fillRect(QRectF(3, 3, 26, 5), QColor(60, 60, 64));
-    const int hauteurs[] = {6, 12, 18, 10, 16, 8, 4};
+    QLinearGradient bande(QPointF(0, 3), QPointF(0, 9));
+    bande.setColorAt(0, QColor(72, 72, 76));
+    bande.setColorAt(1, QColor(14, 14, 16));
     p.setPen(Qt::NoPen);
-    for (int i = 0; i < 7; ++i) {
-        const int h = hauteurs[i];
-        p.setBrush(i < 4 ? QColor(Qt::white) : Marque);
-        p.drawRect(QRectF(5.5 + i * 3, 19.5 - h / 2.0, 2, h));
-    }
-    p.setBrush(QColor(Qt::white));
-    p.drawEllipse(QRectF(23, 4, 3.5, 3.5));
+    p.setBrush(bande);
+    p.drawRoundedRect(QRectF(3, 3, 26, 6), 3, 3);
+    p.setBrush(QColor(200, 200, 204));
+    p.drawEllipse(QRectF(23.5, 4.5, 3, 3));
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const int onde[] = {6, 12, 16, 10};  // white wave, bar heights
+    const int paliers[] = {8, 8, 4};     // grey steps
+    for (int i = 0; i < 4; ++i)
+        p.fillRect(QRect(6 + 3 * i, 20 - onde[i] / 2, 2, onde[i]), Qt::white);
+    for (int i = 0; i < 3; ++i)
+        p.fillRect(QRect(19 + 3 * i, 20 - paliers[i] / 2, 2, paliers[i]), Marque);
 }
 
 // A monochrome pointing hand, pixel by pixel: X black, o white, the rest transparent; fingertip at (5, 0).
