@@ -140,17 +140,18 @@ void FrmConvers::Construire_Controles()
     // The open button's pressed look stands behind the title band until a press brings it to the front.
     m_imgBtn[2] = Image(peau, Indice("ImgBtn", 2), {528, 32, 94, 45}, QStringLiteral(":/ouvrir_appuye.png"),
                         QStringLiteral("Ouvrir la fenêtre de saisie"));
-    m_imagetitre = Image(peau, Indice("Imagetitre", 1), {8, 24, 617, 63}, QStringLiteral(":/bande_titre.png"));
+    Image(peau, Indice("Imagetitre", 1), {8, 24, 617, 63}, QStringLiteral(":/bande_titre.png"));
     m_imgBtn[3] = Image(peau, Indice("ImgBtn", 3), {528, 32, 94, 45}, QStringLiteral(":/ouvrir.png"),
                         QStringLiteral("Ouvrir un fichier"));
-    m_label3[1] = Etiquette(peau, Indice("Label3", 1), {72, 44, 38, 14}, QStringLiteral("Fichier :"), CouleurLegende);
-    m_image1 = Image(peau, QStringLiteral("Image1"), {120, 40, 396, 26}, QStringLiteral(":/cadre_fichier.png"));
-    for (const Legende& l : Legendes)
-        m_label3[l.index] =
+    Etiquette(peau, Indice("Label3", 1), {72, 44, 38, 14}, QStringLiteral("Fichier :"), CouleurLegende);
+    Image(peau, QStringLiteral("Image1"), {120, 40, 396, 26}, QStringLiteral(":/cadre_fichier.png"));
+    for (const Legende& l : Legendes) {
+        QLabel* legende =
             Etiquette(peau, Indice("Label3", l.index), l.place, QString::fromUtf8(l.texte), CouleurLegende);
-    QFont italique = m_label3[0]->font();
-    italique.setItalic(true);
-    m_label3[0]->setFont(italique);
+        QFont police = legende->font();
+        police.setItalic(l.index == 0);  // the window's title
+        legende->setFont(police);
+    }
     m_lblPrc = Etiquette(peau, QStringLiteral("LblPrc"), {72, 176, 33, 17}, QString(), Qt::white);
     m_lblRest = Etiquette(peau, QStringLiteral("LblRest"), {72, 192, 33, 17}, QString(), Qt::white);
     m_imgBtn[0] = Image(peau, Indice("ImgBtn", 0), {464, 200, 160, 48}, QStringLiteral(":/convertir.png"));
@@ -160,9 +161,9 @@ void FrmConvers::Construire_Controles()
         connect(m_imgBtn[i], &ControleImage::appuye, this, [this, i] { ImgBtn_MouseDown(i); });
         connect(m_imgBtn[i], &ControleImage::relache, this, [this, i] { ImgBtn_MouseUp(i); });
     }
-    m_lblFermer = Etiquette(peau, Indice("lbl_fermer", 0), {600, 0, 33, 29}, QString(), Qt::white);
-    m_lblFermer->setCursor(QCursor(QPixmap(QStringLiteral(":/main.png")), 5, 0));
-    connect(m_lblFermer, &ControleImage::clique, this, &FrmConvers::lbl_fermer_Click);
+    ControleImage* fermer = Etiquette(peau, Indice("lbl_fermer", 0), {600, 0, 33, 29}, QString(), Qt::white);
+    fermer->setCursor(QCursor(QPixmap(QStringLiteral(":/main.png")), 5, 0));
+    connect(fermer, &ControleImage::clique, this, &FrmConvers::lbl_fermer_Click);
 
     m_progressBar1 = new BarreProgression(peau);
     m_progressBar1->setObjectName(QStringLiteral("ProgressBar1"));
@@ -180,12 +181,12 @@ void FrmConvers::Construire_Controles()
     m_txtFichConvert->setText(TagFichier);
     m_txtFichConvert->installEventFilter(this);
 
-    m_lecture = Image(peau, Indice("ImgMedia", 1), {16, 32, 41, 41}, QStringLiteral(":/lecture.png"),
-                      QStringLiteral("Redémarrer la lecture"));
+    ControleImage* lecture = Image(peau, Indice("ImgMedia", 1), {16, 32, 41, 41}, QStringLiteral(":/lecture.png"),
+                                   QStringLiteral("Redémarrer la lecture"));
     m_pause = Image(peau, Indice("ImgMedia", 4), {16, 32, 41, 41}, QStringLiteral(":/pause.png"),
                     QStringLiteral("Pause"));
     m_pause->hide();
-    for (auto [controle, index] : {std::pair{m_lecture, 1}, std::pair{m_pause, 4}}) {
+    for (auto [controle, index] : {std::pair{lecture, 1}, std::pair{m_pause, 4}}) {
         controle->setFocusPolicy(Qt::ClickFocus);
         connect(controle, &ControleImage::clique, this, [this, index] { ImgMedia_Click(index); });
     }

@@ -63,12 +63,7 @@ private:
 
     ControleImage* m_picture1 = nullptr;
     std::array<ControleImage*, 4> m_imgBtn{};
-    std::array<ControleImage*, 9> m_label3{};
-    ControleImage* m_lblFermer = nullptr;
-    ControleImage* m_imagetitre = nullptr;
-    ControleImage* m_image1 = nullptr;
-    ControleImage* m_lecture = nullptr;  // ImgMedia(1)
-    ControleImage* m_pause = nullptr;    // ImgMedia(4)
+    ControleImage* m_pause = nullptr;  // ImgMedia(4), the stop button
     ControleImage* m_lblPrc = nullptr;
     ControleImage* m_lblRest = nullptr;
     QLineEdit* m_txtFichConvert = nullptr;
