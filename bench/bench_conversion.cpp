@@ -6,6 +6,7 @@
 // Each command prints its peak resident memory in KiB on standard error.
 #include "muets.h"
 #include "converter/mod_conversion.h"
+#include "host/modele_hote.h"
 #include "platform/horloge_qt.h"
 
 #include <QFile>
@@ -78,7 +79,9 @@ int Moteur(const QString& entree)
 {
     DialoguesMuets dialogues;
     HorlogeQt horloge;
-    Contexte ctx(dialogues, horloge);
+    LecteurMuet lecteur;
+    ModeleHote hote(dialogues, lecteur);
+    Contexte ctx(dialogues, horloge, hote);
     AffichageMuet affichage;
     Convertir_Wav8b(ctx, entree, affichage);
     return ctx.Entete.BitsParEch == 8 ? 0 : 1;

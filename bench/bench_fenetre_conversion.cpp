@@ -2,6 +2,7 @@
 // <in.wav> alternately through the engine alone and through the window, [runs] times each, and prints
 // the median times and their ratio.
 #include "converter/frm_convers.h"
+#include "host/modele_hote.h"
 #include "muets.h"
 #include "platform/horloge_qt.h"
 #include "platform/lecteur_qt.h"
@@ -40,8 +41,10 @@ int main(int argc, char** argv)
 
     DialoguesMuets dialogues;
     HorlogeQt horloge;
+    LecteurMuet lecteurHote;
+    ModeleHote hote(dialogues, lecteurHote);
+    Contexte ctx(dialogues, horloge, hote);
     LecteurQt lecteur;
-    Contexte ctx(dialogues, horloge);
     FrmConvers fenetre(ctx, lecteur);
     fenetre.show();
     QApplication::processEvents();

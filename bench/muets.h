@@ -3,6 +3,7 @@
 // Silent stand-ins for the boxes and the progress display, so that a benchmark times the conversion alone.
 #include "converter/mod_conversion.h"
 #include "platform/dialogues.h"
+#include "platform/lecteur.h"
 
 #include <cstdio>
 
@@ -17,6 +18,17 @@ public:
         return RepOK;
     }
     QString ShowOpen(const QString&, const QString&, const QString&) override { return {}; }
+};
+
+// The host windows' player, never used by the conversion.
+class LecteurMuet : public Lecteur {
+public:
+    void DefinirUrl(const QString&) override {}
+    QString Url() const override { return {}; }
+    void Play() override {}
+    void Stop() override {}
+    int PlayState() const override { return Indefini; }
+    double Duree() const override { return 0; }
 };
 
 class AffichageMuet : public AffichageConversion {

@@ -8,13 +8,16 @@ namespace pavelin {
 
 class Dialogues;
 class Horloge;
+class ModeleHote;
 
 // All the program's state and its ways out to the platform. main() creates one; each test its own.
 struct Contexte {
-    Contexte(Dialogues& d, Horloge& h) : dialogues(d), horloge(h) {}
+    Contexte(Dialogues& d, Horloge& h, ModeleHote& m) : dialogues(d), horloge(h), hote(m) {}
 
     Dialogues& dialogues;
     Horloge& horloge;
+    // The host windows the corpus code draws into (src/host/modele_hote.h).
+    ModeleHote& hote;
 
     // Hands a converted file to the corpus import; nothing is connected until the import is.
     std::function<void(const QString& nomFichier)> importerFichierSon;

@@ -1,0 +1,453 @@
+#include "host/controle_hote.h"
+
+#include "host/element_hote.h"
+#include "host/fenetre_hote.h"
+#include "host/host_error.h"
+#include "host/modele_hote.h"
+#include "platform/dialogues.h"
+#include "platform/lecteur.h"
+
+#include <QFontMetrics>
+#include <QLocale>
+#include <QRegularExpression>
+#include <cmath>
+#include <map>
+#include <string_view>
+
+namespace pavelin {
+
+namespace {
+
+constexpr unsigned Bit(GenreControle g) { return 1u << static_cast<unsigned>(g); }
+
+constexpr unsigned L = Bit(GenreControle::Label), I = Bit(GenreControle::Image), S = Bit(GenreControle::Shape),
+                   Ln = Bit(GenreControle::Line), P = Bit(GenreControle::PictureBox), F = Bit(GenreControle::Frame),
+                   T = Bit(GenreControle::TextBox), PB = Bit(GenreControle::ProgressBar),
+                   D = Bit(GenreControle::CommonDialog), M = Bit(GenreControle::Player);
+constexpr unsigned Tous = L | I | S | Ln | P | F | T | PB | D | M;
+constexpr unsigned Places = L | I | S | P | F | T | PB | M;
+constexpr unsigned Polices = L | P | F | T;
+
+// Which kinds have each property or method, as on the original runtime.
+const std::map<std::string_view, unsigned>& Genres()
+{
+    static const std::map<std::string_view, unsigned> genres = {
+        {"Left", Places}, {"Top", Places}, {"Width", Places}, {"Height", Places},
+        {"Visible", Tous & ~D}, {"Caption", L | F}, {"Tag", Tous},
+        {"ToolTipText", L | I | P | F | T | PB | M},
+        {"BackColor", L | S | P | F | T}, {"ForeColor", Polices}, {"BorderColor", S | Ln},
+        {"BackStyle", L | S}, {"BorderStyle", Tous & ~(D | M)}, {"DrawMode", S | Ln | P},
+        {"X1", Ln}, {"X2", Ln}, {"Y1", Ln}, {"Y2", Ln},
+        {"Picture", I | P}, {"Stretch", I}, {"MouseIcon", L | I | P | F | T | PB},
+        {"FontSize", Polices}, {"FontName", Polices}, {"FontBold", Polices}, {"AutoSize", L},
+        {"ZOrder", Tous & ~D},
+        {"AutoRedraw", P}, {"ScaleWidth", P}, {"ScaleHeight", P}, {"Image", P}, {"CurrentX", P},
+        {"CurrentY", P}, {"Journal", P}, {"Cls", P}, {"Line", P}, {"PSet", P}, {"Print", P},
+        {"SetFocus", P | T},
+        {"Min", PB}, {"Max", PB}, {"Value", PB},
+        {"DialogTitle", D}, {"FileName", D}, {"Filter", D}, {"DefaultExt", D}, {"ShowOpen", D},
+        {"Url", M}, {"Play", M}, {"Stop", M}, {"PlayState", M}, {"Duration", M},
+    };
+    return genres;
+}
+
+// A number as the runtime writes it into text: whole numbers as digits, others with the
+// locale's decimal separator.
+QString TexteNombre(double nombre)
+{
+    if (std::isfinite(nombre) && nombre == std::trunc(nombre) && std::fabs(nombre) < 1e15)
+        return QString::number(static_cast<qint64>(nombre));
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(nombre, 'g', 15);
+}
+
+}  // namespace
+
+// A property stored as written, its name the same in the code and in refusals.
+#define PROPRIETE(Type, Nom) \
+    Type ControleHote::Nom() const { return Element(#Nom).p.Nom; } \
+    ControleHote& ControleHote::Nom(Type v) { Element(#Nom).p.Nom = v; return *this; }
+#define PROPRIETE_TEXTE(Nom) \
+    QString ControleHote::Nom() const { return Element(#Nom).p.Nom; } \
+    ControleHote& ControleHote::Nom(const QString& v) { Element(#Nom).p.Nom = v; return *this; }
+
+// ---- lookup and refusals -------------------------------------------------------------------
+
+ElementHote& ControleHote::Element(const char* membre) const
+{
+    ElementHote& e = m_fenetre->Element(m_nom, m_index);
+    const auto it = Genres().find(membre);
+    if (it == Genres().end() || !(it->second & Bit(e.genre)))
+        Refuser(membre, QStringLiteral("Propriété ou méthode non gérée par cet objet (%1)").arg(NomGenre(e.genre)));
+    return e;
+}
+
+void ControleHote::Refuser(const char* membre, const QString& raison) const
+{
+    const QString element = m_index < 0 ? m_nom : QStringLiteral("%1(%2)").arg(m_nom).arg(m_index);
+    throw HostError(QStringLiteral("%1 : %2.%3.%4").arg(raison, m_fenetre->Nom(), element, QLatin1String(membre)));
+}
+
+double ControleHote::Longueur(double valeur, const char* membre) const
+{
+    if (!(valeur >= 0))
+        Refuser(membre, QStringLiteral("Valeur de propriété non valide (%1)").arg(TexteNombre(valeur)));
+    return valeur;
+}
+
+ZoneDessin& ControleHote::Dessin(const char* membre) const
+{
+    return *Element(membre).dessin;
+}
+
+GenreControle ControleHote::Genre() const { return m_fenetre->Element(m_nom, m_index).genre; }
+
+// ---- place and size ------------------------------------------------------------------------
+
+PROPRIETE(double, Left)
+PROPRIETE(double, Top)
+double ControleHote::Width() const { return Element("Width").p.Width; }
+double ControleHote::Height() const { return Element("Height").p.Height; }
+
+ControleHote& ControleHote::Width(double v)
+{
+    ElementHote& e = Element("Width");
+    e.p.Width = Longueur(v, "Width");
+    if (e.dessin)
+        e.dessin->Redimensionner(e.p.Width, e.p.Height, e.p.BackColor);
+    return *this;
+}
+
+ControleHote& ControleHote::Height(double v)
+{
+    ElementHote& e = Element("Height");
+    e.p.Height = Longueur(v, "Height");
+    if (e.dessin)
+        e.dessin->Redimensionner(e.p.Width, e.p.Height, e.p.BackColor);
+    return *this;
+}
+
+PROPRIETE(bool, Visible)
+
+// ---- texts ---------------------------------------------------------------------------------
+
+QString ControleHote::Caption() const { return Element("Caption").p.Caption; }
+
+ControleHote& ControleHote::Caption(const QString& v)
+{
+    ElementHote& e = Element("Caption");
+    e.p.Caption = v;
+    AjusterTaille(e);
+    return *this;
+}
+
+// An AutoSize label takes the width of its widest line and the height of its lines.
+void ControleHote::AjusterTaille(ElementHote& e)
+{
+    if (!e.p.AutoSize)
+        return;
+    const QFont police = PoliceHote(e.p.FontName, e.p.FontSize, e.p.FontBold);
+    const QStringList lignes = QString(e.p.Caption).replace(QStringLiteral("\r\n"), QStringLiteral("\r"))
+                                   .split(QRegularExpression(QStringLiteral("[\r\n]")));
+    double largeur = 0;
+    for (const QString& ligne : lignes)
+        largeur = std::max(largeur, m_fenetre->Modele().MesurerTexte(ligne, police));
+    e.p.Width = largeur;
+    e.p.Height = QFontMetrics(police).height() * ZoneDessin::TwipsParPixel * lignes.size();
+}
+
+PROPRIETE_TEXTE(Tag)
+ControleHote& ControleHote::Tag(double nombre) { return Tag(TexteNombre(nombre)); }
+
+PROPRIETE_TEXTE(ToolTipText)
+
+// ---- colours and pens ----------------------------------------------------------------------
+
+Couleur ControleHote::BackColor() const { return Element("BackColor").p.BackColor; }
+
+ControleHote& ControleHote::BackColor(Couleur v)
+{
+    ElementHote& e = Element("BackColor");
+    e.p.BackColor = v;
+    if (e.dessin)
+        e.dessin->Effacer(e.p.BackColor, e.p.Picture);
+    return *this;
+}
+
+PROPRIETE(Couleur, ForeColor)
+PROPRIETE(Couleur, BorderColor)
+
+int ControleHote::BackStyle() const { return Element("BackStyle").p.BackStyle; }
+ControleHote& ControleHote::BackStyle(int v)
+{
+    ElementHote& e = Element("BackStyle");
+    if (v != 0 && v != 1)
+        Refuser("BackStyle", QStringLiteral("Valeur de propriété non valide (%1)").arg(v));
+    e.p.BackStyle = v;
+    return *this;
+}
+
+int ControleHote::DrawMode() const { return Element("DrawMode").p.DrawMode; }
+ControleHote& ControleHote::DrawMode(int v)
+{
+    ElementHote& e = Element("DrawMode");
+    if (v < 1 || v > 16)
+        Refuser("DrawMode", QStringLiteral("Valeur de propriété non valide (%1)").arg(v));
+    e.p.DrawMode = v;
+    return *this;
+}
+
+PROPRIETE(int, BorderStyle)
+
+// ---- lines ---------------------------------------------------------------------------------
+
+PROPRIETE(double, X1)
+PROPRIETE(double, X2)
+PROPRIETE(double, Y1)
+PROPRIETE(double, Y2)
+
+// ---- pictures and fonts --------------------------------------------------------------------
+
+QImage ControleHote::Picture() const { return Element("Picture").p.Picture; }
+
+ControleHote& ControleHote::Picture(const QImage& v)
+{
+    ElementHote& e = Element("Picture");
+    e.p.Picture = v;
+    if (e.dessin)
+        e.dessin->Effacer(e.p.BackColor, e.p.Picture);
+    if (e.genre == GenreControle::Image && !e.p.Stretch && !v.isNull()) {
+        e.p.Width = v.width() * ZoneDessin::TwipsParPixel;
+        e.p.Height = v.height() * ZoneDessin::TwipsParPixel;
+    }
+    return *this;
+}
+
+bool ControleHote::Stretch() const { return Element("Stretch").p.Stretch; }
+
+ControleHote& ControleHote::Stretch(bool v)
+{
+    ElementHote& e = Element("Stretch");
+    e.p.Stretch = v;
+    if (!v)
+        Picture(e.p.Picture);
+    return *this;
+}
+
+QImage ControleHote::MouseIcon() const { return Element("MouseIcon").p.MouseIcon; }
+ControleHote& ControleHote::MouseIcon(const QImage& v) { Element("MouseIcon").p.MouseIcon = v; return *this; }
+
+double ControleHote::FontSize() const { return Element("FontSize").p.FontSize; }
+ControleHote& ControleHote::FontSize(double v)
+{
+    ElementHote& e = Element("FontSize");
+    if (!(v > 0 && v <= 2048))
+        Refuser("FontSize", QStringLiteral("Valeur de propriété non valide (%1)").arg(TexteNombre(v)));
+    e.p.FontSize = v;
+    AjusterTaille(e);
+    return *this;
+}
+
+bool ControleHote::AutoSize() const { return Element("AutoSize").p.AutoSize; }
+ControleHote& ControleHote::AutoSize(bool v)
+{
+    ElementHote& e = Element("AutoSize");
+    e.p.AutoSize = v;
+    AjusterTaille(e);
+    return *this;
+}
+
+// A font property: an AutoSize label measures its caption again.
+#define PROPRIETE_POLICE(TypeLu, TypeEcrit, Nom) \
+    TypeLu ControleHote::Nom() const { return Element(#Nom).p.Nom; } \
+    ControleHote& ControleHote::Nom(TypeEcrit v) \
+    { \
+        ElementHote& e = Element(#Nom); \
+        e.p.Nom = v; \
+        AjusterTaille(e); \
+        return *this; \
+    }
+PROPRIETE_POLICE(QString, const QString&, FontName)
+PROPRIETE_POLICE(bool, bool, FontBold)
+
+ControleHote& ControleHote::ZOrder(int position)
+{
+    ElementHote& e = Element("ZOrder");
+    if (position != 0 && position != 1)
+        Refuser("ZOrder", QStringLiteral("Valeur de propriété non valide (%1)").arg(position));
+    m_fenetre->Placer(e, position);
+    return *this;
+}
+
+// ---- picture boxes -------------------------------------------------------------------------
+
+PROPRIETE(bool, AutoRedraw)
+double ControleHote::ScaleWidth() const { return Element("ScaleWidth").p.Width; }
+double ControleHote::ScaleHeight() const { return Element("ScaleHeight").p.Height; }
+QImage ControleHote::Image() const { return Dessin("Image").Raster(); }
+double ControleHote::CurrentX() const { return Dessin("CurrentX").CurrentX(); }
+double ControleHote::CurrentY() const { return Dessin("CurrentY").CurrentY(); }
+const std::vector<OperationDessin>& ControleHote::Journal() const { return Dessin("Journal").Journal(); }
+
+ControleHote& ControleHote::Cls()
+{
+    ElementHote& e = Element("Cls");
+    e.dessin->Effacer(e.p.BackColor, e.p.Picture);
+    e.dessin->JournaliserCls();
+    return *this;
+}
+
+ControleHote& ControleHote::Line(double x1, double y1, double x2, double y2)
+{
+    return Line(x1, y1, x2, y2, Element("Line").p.ForeColor);
+}
+
+ControleHote& ControleHote::Line(double x1, double y1, double x2, double y2, Couleur couleur,
+                                 OperationDessin::Type forme)
+{
+    ElementHote& e = Element("Line");
+    if (forme != OperationDessin::Segment && forme != OperationDessin::Boite && forme != OperationDessin::BoitePleine)
+        Refuser("Line", QStringLiteral("Appel de procédure non valide"));
+    e.dessin->Ligne(x1, y1, x2, y2, couleur, forme, e.p.DrawMode);
+    return *this;
+}
+
+ControleHote& ControleHote::PSet(double x, double y) { return PSet(x, y, Element("PSet").p.ForeColor); }
+
+ControleHote& ControleHote::PSet(double x, double y, Couleur couleur)
+{
+    ElementHote& e = Element("PSet");
+    e.dessin->Point(x, y, couleur, e.p.DrawMode);
+    return *this;
+}
+
+ControleHote& ControleHote::Print(const QString& texte)
+{
+    ElementHote& e = Element("Print");
+    e.dessin->Texte(texte, e.p.ForeColor, PoliceHote(e.p.FontName, e.p.FontSize, e.p.FontBold));
+    return *this;
+}
+
+ControleHote& ControleHote::Print(double nombre)
+{
+    const QString chiffres = TexteNombre(nombre);
+    return Print((nombre < 0 ? chiffres : QStringLiteral(" ") + chiffres) + QStringLiteral(" "));
+}
+
+ControleHote& ControleHote::SetFocus()
+{
+    ElementHote& e = Element("SetFocus");
+    if (!e.p.Visible || !m_fenetre->Visible())
+        Refuser("SetFocus", QStringLiteral("Appel de procédure ou argument incorrect (contrôle non affiché)"));
+    return *this;
+}
+
+// ---- progress bars -------------------------------------------------------------------------
+
+double ControleHote::Min() const { return Element("Min").p.Min; }
+double ControleHote::Max() const { return Element("Max").p.Max; }
+double ControleHote::Value() const { return Element("Value").p.Value; }
+
+ControleHote& ControleHote::Max(double v)
+{
+    ElementHote& e = Element("Max");
+    if (!(v > e.p.Min))
+        Refuser("Max", QStringLiteral("Valeur de propriété non valide (%1 : le maximum doit dépasser le minimum)")
+                           .arg(TexteNombre(v)));
+    e.p.Max = v;
+    e.p.Value = std::min(e.p.Value, v);
+    return *this;
+}
+
+ControleHote& ControleHote::Value(double v)
+{
+    ElementHote& e = Element("Value");
+    if (!(v >= e.p.Min && v <= e.p.Max))
+        Refuser("Value", QStringLiteral("Valeur de propriété non valide (%1 hors de %2 à %3)")
+                             .arg(TexteNombre(v), TexteNombre(e.p.Min), TexteNombre(e.p.Max)));
+    e.p.Value = v;
+    return *this;
+}
+
+// ---- common dialogs ------------------------------------------------------------------------
+
+PROPRIETE_TEXTE(DialogTitle)
+PROPRIETE_TEXTE(FileName)
+PROPRIETE_TEXTE(Filter)
+PROPRIETE_TEXTE(DefaultExt)
+
+ControleHote& ControleHote::ShowOpen()
+{
+    ElementHote& e = Element("ShowOpen");
+    e.p.FileName = m_fenetre->Modele().dialogues().ShowOpen(e.p.DialogTitle, e.p.Filter, e.p.DefaultExt);
+    return *this;
+}
+
+// ---- players -------------------------------------------------------------------------------
+
+QString ControleHote::Url() const
+{
+    Element("Url");
+    return m_fenetre->Modele().lecteur().Url();
+}
+
+ControleHote& ControleHote::Url(const QString& v)
+{
+    Element("Url");
+    m_fenetre->Modele().lecteur().DefinirUrl(v);
+    return *this;
+}
+
+ControleHote& ControleHote::Play()
+{
+    Element("Play");
+    m_fenetre->Modele().lecteur().Play();
+    return *this;
+}
+
+ControleHote& ControleHote::Stop()
+{
+    Element("Stop");
+    m_fenetre->Modele().lecteur().Stop();
+    return *this;
+}
+
+int ControleHote::PlayState() const
+{
+    Element("PlayState");
+    return m_fenetre->Modele().lecteur().PlayState();
+}
+
+double ControleHote::Duration() const
+{
+    Element("Duration");
+    return m_fenetre->Modele().lecteur().Duree();
+}
+
+// ---- control arrays ------------------------------------------------------------------------
+
+int TableauControles::Count() const { return m_fenetre->NombreElements(m_nom); }
+std::vector<int> TableauControles::Indices() const { return m_fenetre->IndicesTableau(m_nom); }
+
+bool TableauControles::Existe(int index) const
+{
+    m_fenetre->NombreElements(m_nom);   // refuses a name that is no array
+    return m_fenetre->Trouver(m_nom, index) != nullptr;
+}
+
+ControleHote TableauControles::operator()(int index) const
+{
+    m_fenetre->Element(m_nom, index);
+    return ControleHote(*m_fenetre, m_nom, index);
+}
+
+ControleHote TableauControles::Load(int index) const
+{
+    m_fenetre->ChargerElement(m_nom, index);
+    return ControleHote(*m_fenetre, m_nom, index);
+}
+
+void TableauControles::Unload(int index) const { m_fenetre->DechargerElement(m_nom, index); }
+
+}  // namespace pavelin

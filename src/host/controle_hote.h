@@ -1,0 +1,195 @@
+#pragma once
+
+#include "host/genre_controle.h"
+#include "host/zone_dessin.h"
+
+#include <QImage>
+#include <QString>
+#include <vector>
+
+namespace pavelin {
+
+class FenetreHote;
+struct ElementHote;
+
+// A control of a host window, or one element of a control array, addressed by name (and index).
+// It is a handle: every call looks the control up again, so a handle kept across an unload of its
+// element throws HostError (the element no longer exists), and one kept across an unload of its
+// window reaches the window created anew, as the original runtime did.
+//
+// Properties come in pairs: X() reads, X(value) writes and returns the handle, so writes chain in
+// the order they are written: c.Top(y).Height(h).Visible(true); a value read in a later argument
+// sees the earlier writes of the chain. Lengths are in twips (15 to a
+// pixel), colours BGR. A property the control's kind does not have, a negative Width or Height, a
+// progress maximum not above its minimum, throw HostError.
+class ControleHote {
+public:
+    ControleHote(FenetreHote& fenetre, const QString& nom, int index = -1)
+        : m_fenetre(&fenetre), m_nom(nom), m_index(index) {}
+
+    GenreControle Genre() const;
+    const QString& Nom() const { return m_nom; }
+    int Index() const { return m_index; }   // -1 for a single control
+    FenetreHote& Fenetre() const { return *m_fenetre; }
+
+    // Place and size (not on lines).
+    double Left() const;
+    ControleHote& Left(double valeur);
+    double Top() const;
+    ControleHote& Top(double valeur);
+    double Width() const;
+    ControleHote& Width(double valeur);
+    double Height() const;
+    ControleHote& Height(double valeur);
+
+    bool Visible() const;
+    ControleHote& Visible(bool valeur);
+
+    // Labels and frames. Setting it on a label whose AutoSize is on sizes the label to the text.
+    QString Caption() const;
+    ControleHote& Caption(const QString& valeur);
+
+    // Text; a number written becomes its decimal text (the locale's decimal separator).
+    QString Tag() const;
+    ControleHote& Tag(const QString& valeur);
+    ControleHote& Tag(double nombre);
+
+    QString ToolTipText() const;
+    ControleHote& ToolTipText(const QString& valeur);
+
+    Couleur BackColor() const;
+    ControleHote& BackColor(Couleur valeur);   // on a picture box, also clears the drawing
+    Couleur ForeColor() const;
+    ControleHote& ForeColor(Couleur valeur);
+    Couleur BorderColor() const;
+    ControleHote& BorderColor(Couleur valeur);
+    int BackStyle() const;                       // 0 transparent, 1 opaque
+    ControleHote& BackStyle(int valeur);
+    int DrawMode() const;                        // 13 copy, 15 merge (OR)
+    ControleHote& DrawMode(int valeur);
+
+    // Lines only.
+    double X1() const;
+    ControleHote& X1(double valeur);
+    double X2() const;
+    ControleHote& X2(double valeur);
+    double Y1() const;
+    ControleHote& Y1(double valeur);
+    double Y2() const;
+    ControleHote& Y2(double valeur);
+
+    // Images and picture boxes. An image whose Stretch is false takes its picture's size; a
+    // picture box shows its picture at the top-left corner, drawing erased.
+    QImage Picture() const;
+    ControleHote& Picture(const QImage& valeur);
+    bool Stretch() const;
+    ControleHote& Stretch(bool valeur);
+    QImage MouseIcon() const;
+    ControleHote& MouseIcon(const QImage& valeur);
+
+    double FontSize() const;                     // points
+    ControleHote& FontSize(double valeur);
+
+    // Design properties: a label that sizes itself to its caption; the font's face and weight.
+    bool AutoSize() const;
+    ControleHote& AutoSize(bool valeur);
+    QString FontName() const;
+    ControleHote& FontName(const QString& valeur);
+    bool FontBold() const;
+    ControleHote& FontBold(bool valeur);
+    int BorderStyle() const;                     // 0 none, 1 single line
+    ControleHote& BorderStyle(int valeur);
+
+    // Brings the control to the front of its container (0) or sends it to the back (1).
+    ControleHote& ZOrder(int position = 0);
+
+    // Picture boxes. The drawing lives in a raster of 15 twips to a pixel; everything drawn is
+    // also logged. Picture boxes are borderless: ScaleWidth and ScaleHeight equal Width and Height.
+    // Nothing ever repaints the model, so a drawing stays whatever AutoRedraw says; AutoRedraw is
+    // kept as written.
+    bool AutoRedraw() const;
+    ControleHote& AutoRedraw(bool valeur);
+    double ScaleWidth() const;
+    double ScaleHeight() const;
+    QImage Image() const;                        // the picture with what is drawn over it
+    double CurrentX() const;
+    double CurrentY() const;
+    const std::vector<OperationDessin>& Journal() const;
+    // Clears the drawing (the Picture stays) and puts the drawing position at (0, 0).
+    ControleHote& Cls();
+    // A segment, a box outline (Boite) or a filled box (BoitePleine) in the given colour, or in
+    // ForeColor; the drawing position moves to (x2, y2).
+    ControleHote& Line(double x1, double y1, double x2, double y2);
+    ControleHote& Line(double x1, double y1, double x2, double y2, Couleur couleur,
+                       OperationDessin::Type forme = OperationDessin::Segment);
+    // Sets one point, in ForeColor unless a colour is given, and moves the drawing position there.
+    ControleHote& PSet(double x, double y);
+    ControleHote& PSet(double x, double y, Couleur couleur);
+    // Writes one item at the drawing position in ForeColor and FontSize, then goes to the next line.
+    // A number is written with a blank before it (the place of its sign) and a blank after it.
+    ControleHote& Print(const QString& texte);
+    ControleHote& Print(double nombre);
+
+    // Text boxes (and picture boxes): refused while the control or its window is not shown.
+    ControleHote& SetFocus();
+
+    // Progress bars: Min is 0; a Max not above Min, a Value outside Min..Max, are refused.
+    double Min() const;
+    double Max() const;
+    ControleHote& Max(double valeur);
+    double Value() const;
+    ControleHote& Value(double valeur);
+
+    // Common dialogs; ShowOpen goes through Dialogues and leaves FileName empty when cancelled.
+    QString DialogTitle() const;
+    ControleHote& DialogTitle(const QString& valeur);
+    QString FileName() const;
+    ControleHote& FileName(const QString& valeur);
+    QString Filter() const;
+    ControleHote& Filter(const QString& valeur);
+    QString DefaultExt() const;
+    ControleHote& DefaultExt(const QString& valeur);
+    ControleHote& ShowOpen();
+
+    // Players, through Lecteur: Url, Controls.Play / Controls.Stop, PlayState (9 transitioning,
+    // 10 ready), currentMedia.Duration in seconds.
+    QString Url() const;
+    ControleHote& Url(const QString& valeur);
+    ControleHote& Play();
+    ControleHote& Stop();
+    int PlayState() const;
+    double Duration() const;
+
+private:
+    ElementHote& Element(const char* membre) const;
+    [[noreturn]] void Refuser(const char* membre, const QString& raison) const;
+    double Longueur(double valeur, const char* membre) const;
+    ZoneDessin& Dessin(const char* membre) const;
+    void AjusterTaille(ElementHote& e);
+
+    FenetreHote* m_fenetre;
+    QString m_nom;
+    int m_index;
+};
+
+// A control array: element 0 is the design template, never unloaded; indices may have gaps.
+class TableauControles {
+public:
+    TableauControles(FenetreHote& fenetre, const QString& nom) : m_fenetre(&fenetre), m_nom(nom) {}
+
+    int Count() const;                       // the number of loaded elements
+    std::vector<int> Indices() const;        // ascending
+    bool Existe(int index) const;
+    ControleHote operator()(int index) const;   // throws HostError when the element is missing
+    // Loads element index as a copy of every property of element 0, hidden, in front of its
+    // container; refused when the index is taken or negative.
+    ControleHote Load(int index) const;
+    // Refused for element 0 and for a missing element.
+    void Unload(int index) const;
+
+private:
+    FenetreHote* m_fenetre;
+    QString m_nom;
+};
+
+}  // namespace pavelin

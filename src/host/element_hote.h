@@ -1,0 +1,52 @@
+#pragma once
+
+// Inside the host model: the stored state of one control or control array element.
+
+#include "host/genre_controle.h"
+#include "host/zone_dessin.h"
+
+#include <QImage>
+#include <QString>
+#include <list>
+#include <memory>
+
+namespace pavelin {
+
+// Every property the corpus code or a design sets, stored as written.
+struct ProprietesControle {
+    double Left = 0, Top = 0, Width = 0, Height = 0;
+    bool Visible = true;
+    QString Caption;
+    QString Tag;
+    QString ToolTipText;
+    Couleur BackColor = 0xFFFFFF;
+    Couleur ForeColor = 0;
+    Couleur BorderColor = 0;
+    int BackStyle = 1;
+    int BorderStyle = 0;
+    int DrawMode = 13;
+    double X1 = 0, X2 = 0, Y1 = 0, Y2 = 0;
+    QImage Picture;
+    QImage MouseIcon;
+    bool Stretch = false;
+    bool AutoSize = false;
+    bool AutoRedraw = false;
+    QString FontName = QStringLiteral("Arial");
+    double FontSize = 8;
+    bool FontBold = false;
+    double Min = 0, Max = 100, Value = 0;
+    QString DialogTitle, FileName, Filter, DefaultExt;
+};
+
+struct ElementHote {
+    GenreControle genre = GenreControle::Label;
+    QString nom;              // as the design spells it
+    int index = -1;           // -1: a single control, not an array element
+    QString conteneur;        // name of the containing control; empty for the window itself
+    ProprietesControle p;
+    std::unique_ptr<ZoneDessin> dessin;  // picture boxes only
+    std::list<ElementHote*>::iterator placeZ;   // in its container's front-to-back list, once placed
+    bool place = false;
+};
+
+}  // namespace pavelin

@@ -1,0 +1,302 @@
+#include "host/fenetre_hote.h"
+
+#include "host/element_hote.h"
+#include "host/host_error.h"
+#include "host/modele_hote.h"
+#include "platform/lecteur.h"
+
+#include <algorithm>
+
+namespace pavelin {
+
+namespace {
+
+QString Designation(const ElementHote& e)
+{
+    return e.index < 0 ? e.nom : QStringLiteral("%1(%2)").arg(e.nom).arg(e.index);
+}
+
+}  // namespace
+
+struct FenetreHote::Groupe {
+    bool tableau = false;
+    QString nom;
+    std::map<int, std::unique_ptr<ElementHote>> elements;
+};
+
+FenetreHote::FenetreHote(ModeleHote& modele, const QString& nom, Conception conception)
+    : m_modele(modele), m_nom(nom), m_conception(std::move(conception))
+{
+}
+
+FenetreHote::~FenetreHote() = default;
+
+void FenetreHote::Assurer()
+{
+    if (m_chargee)
+        return;
+    m_chargee = true;
+    m_conception(*this);
+}
+
+// ---- the window ----------------------------------------------------------------------------
+
+int FenetreHote::MousePointer()
+{
+    Assurer();
+    return m_pointeur;
+}
+
+FenetreHote& FenetreHote::MousePointer(int valeur)
+{
+    Assurer();
+    if ((valeur < 0 || valeur > 15) && valeur != 99)
+        throw HostError(QStringLiteral("Valeur de propriété non valide (%1) : %2.MousePointer").arg(valeur).arg(m_nom));
+    m_pointeur = valeur;
+    return *this;
+}
+
+QString FenetreHote::Caption()
+{
+    Assurer();
+    return m_caption;
+}
+
+FenetreHote& FenetreHote::Caption(const QString& valeur)
+{
+    Assurer();
+    m_caption = valeur;
+    return *this;
+}
+
+FenetreHote& FenetreHote::Show()
+{
+    Assurer();
+    m_montree = true;
+    return *this;
+}
+
+bool FenetreHote::Visible()
+{
+    Assurer();
+    return m_montree;
+}
+
+void FenetreHote::Unload()
+{
+    if (!m_chargee)
+        return;
+    // A player goes with its window: the sound stops and is let go.
+    for (const auto& [cle, groupe] : m_groupes) {
+        for (const auto& [index, element] : groupe.elements) {
+            if (element->genre == GenreControle::Player) {
+                m_modele.lecteur().Stop();
+                m_modele.lecteur().DefinirUrl(QString());
+            }
+        }
+    }
+    m_groupes.clear();
+    m_ordreZ.clear();
+    m_chargee = false;
+    m_montree = false;
+    m_pointeur = 0;
+    m_caption.clear();
+}
+
+double FenetreHote::Width()
+{
+    Assurer();
+    return m_largeur;
+}
+
+double FenetreHote::Height()
+{
+    Assurer();
+    return m_hauteur;
+}
+
+Couleur FenetreHote::BackColor()
+{
+    Assurer();
+    return m_fond;
+}
+
+bool FenetreHote::EchellePixels()
+{
+    Assurer();
+    return m_echellePixels;
+}
+
+void FenetreHote::DefinirTaille(double largeur, double hauteur)
+{
+    m_largeur = largeur;
+    m_hauteur = hauteur;
+}
+
+// ---- controls ------------------------------------------------------------------------------
+
+FenetreHote::Groupe& FenetreHote::GroupeDe(const QString& nom)
+{
+    Assurer();
+    const auto it = m_groupes.find(nom);
+    if (it == m_groupes.end())
+        throw HostError(QStringLiteral("Contrôle inexistant : %1.%2").arg(m_nom, nom));
+    return it->second;
+}
+
+ElementHote* FenetreHote::Trouver(const QString& nom, int index)
+{
+    Groupe& groupe = GroupeDe(nom);
+    const auto it = groupe.elements.find(groupe.tableau ? index : -1);
+    return it == groupe.elements.end() ? nullptr : it->second.get();
+}
+
+ElementHote& FenetreHote::Element(const QString& nom, int index)
+{
+    Groupe& groupe = GroupeDe(nom);
+    if (groupe.tableau && index < 0)
+        throw HostError(QStringLiteral("Groupe de contrôles adressé sans indice : %1.%2").arg(m_nom, groupe.nom));
+    if (!groupe.tableau && index >= 0)
+        throw HostError(QStringLiteral("%1.%2 n'est pas un groupe de contrôles").arg(m_nom, groupe.nom));
+    const auto it = groupe.elements.find(index);
+    if (it == groupe.elements.end())
+        throw HostError(QStringLiteral("L'élément %1 du groupe de contrôles %2.%3 n'existe pas")
+                            .arg(index).arg(m_nom, groupe.nom));
+    return *it->second;
+}
+
+ControleHote FenetreHote::Controle(const QString& nom)
+{
+    Element(nom, -1);
+    return ControleHote(*this, nom);
+}
+
+ControleHote FenetreHote::Controle(const QString& nom, int index)
+{
+    Element(nom, index);
+    return ControleHote(*this, nom, index);
+}
+
+TableauControles FenetreHote::Controles(const QString& nom)
+{
+    GroupeTableau(nom);
+    return TableauControles(*this, nom);
+}
+
+FenetreHote::Groupe& FenetreHote::GroupeTableau(const QString& nom)
+{
+    Groupe& groupe = GroupeDe(nom);
+    if (!groupe.tableau)
+        throw HostError(QStringLiteral("%1.%2 n'est pas un groupe de contrôles").arg(m_nom, groupe.nom));
+    return groupe;
+}
+
+int FenetreHote::NombreElements(const QString& nom) { return static_cast<int>(GroupeTableau(nom).elements.size()); }
+
+std::vector<int> FenetreHote::IndicesTableau(const QString& nom)
+{
+    const Groupe& groupe = GroupeTableau(nom);
+    std::vector<int> indices;
+    for (const auto& [index, element] : groupe.elements)
+        indices.push_back(index);
+    return indices;
+}
+
+ControleHote FenetreHote::Ajouter(GenreControle genre, const QString& nom, int index, const QString& conteneur)
+{
+    const bool tableau = index >= 0;
+    Groupe& groupe = m_groupes[nom];
+    if (groupe.elements.empty()) {
+        groupe.tableau = tableau;
+        groupe.nom = nom;
+    }
+    if (groupe.tableau != tableau || groupe.elements.count(index) || (!conteneur.isEmpty() && !Trouver(conteneur, -1)))
+        throw HostError(QStringLiteral("Définition incohérente : %1.%2").arg(m_nom, nom));
+    auto element = std::make_unique<ElementHote>();
+    element->genre = genre;
+    element->nom = groupe.nom;
+    element->index = index;
+    element->conteneur = conteneur;
+    if (genre == GenreControle::PictureBox)
+        element->dessin = std::make_unique<ZoneDessin>();
+    if (genre == GenreControle::Shape || genre == GenreControle::Line)
+        element->p.BorderStyle = 1;   // drawn with a solid border unless the design says otherwise
+    Placer(*element, 0);
+    groupe.elements[index] = std::move(element);
+    return ControleHote(*this, nom, index);
+}
+
+ElementHote& FenetreHote::ChargerElement(const QString& nom, int index)
+{
+    Groupe& groupe = GroupeTableau(nom);
+    if (index < 0 || groupe.elements.count(index))
+        throw HostError(QStringLiteral("Objet déjà chargé ou indice non valide : %1.%2(%3)").arg(m_nom, groupe.nom).arg(index));
+    const ElementHote& modele = *groupe.elements.at(0);
+    auto element = std::make_unique<ElementHote>();
+    element->genre = modele.genre;
+    element->nom = modele.nom;
+    element->index = index;
+    element->conteneur = modele.conteneur;
+    element->p = modele.p;
+    element->p.Visible = false;
+    if (modele.dessin) {
+        element->dessin = std::make_unique<ZoneDessin>();
+        element->dessin->Redimensionner(element->p.Width, element->p.Height, element->p.BackColor);
+        element->dessin->Effacer(element->p.BackColor, element->p.Picture);
+    }
+    Placer(*element, 0);
+    return *(groupe.elements[index] = std::move(element));
+}
+
+void FenetreHote::DechargerElement(const QString& nom, int index)
+{
+    Groupe& groupe = GroupeTableau(nom);
+    if (index == 0)
+        throw HostError(QStringLiteral("Impossible de décharger le modèle de création : %1.%2(0)").arg(m_nom, groupe.nom));
+    const auto it = groupe.elements.find(index);
+    if (it == groupe.elements.end())
+        throw HostError(QStringLiteral("L'élément %1 du groupe de contrôles %2.%3 n'existe pas")
+                            .arg(index).arg(m_nom, groupe.nom));
+    m_ordreZ[it->second->conteneur].erase(it->second->placeZ);
+    groupe.elements.erase(it);
+}
+
+// ---- z-order -------------------------------------------------------------------------------
+
+void FenetreHote::Placer(ElementHote& element, int position)
+{
+    auto& ordre = m_ordreZ[element.conteneur];
+    const auto place = position == 0 ? ordre.begin() : ordre.end();
+    if (element.place) {
+        ordre.splice(place, ordre, element.placeZ);
+    } else {
+        element.placeZ = ordre.insert(place, &element);
+        element.place = true;
+    }
+}
+
+std::vector<ElementHote*> FenetreHote::DevantVersFond(const QString& conteneur)
+{
+    Assurer();
+    const auto& liste = m_ordreZ[conteneur];
+    std::vector<ElementHote*> ordre(liste.begin(), liste.end());
+    std::stable_partition(ordre.begin(), ordre.end(), [](const ElementHote* e) { return EstFenetre(e->genre); });
+    return ordre;
+}
+
+std::vector<QString> FenetreHote::OrdreZ(const QString& conteneur)
+{
+    std::vector<QString> noms;
+    for (const ElementHote* e : DevantVersFond(conteneur))
+        noms.push_back(Designation(*e));
+    return noms;
+}
+
+std::vector<ElementHote*> FenetreHote::EnfantsDuFondVersAvant(const QString& conteneur)
+{
+    std::vector<ElementHote*> ordre = DevantVersFond(conteneur);
+    std::reverse(ordre.begin(), ordre.end());
+    return ordre;
+}
+
+}  // namespace pavelin

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "host/controle_hote.h"
+#include "host/genre_controle.h"
+
+#include <QString>
+#include <functional>
+#include <list>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace pavelin {
+
+class ModeleHote;
+struct ElementHote;
+
+// One host window. It is created from its design definition on first access; Unload drops every
+// control, and the next access (to the window or any of its controls) creates it anew from the
+// definition: arrays back to element 0, properties back to the design values.
+class FenetreHote {
+public:
+    using Conception = std::function<void(FenetreHote&)>;
+
+    FenetreHote(ModeleHote& modele, const QString& nom, Conception conception);
+    ~FenetreHote();
+    FenetreHote(const FenetreHote&) = delete;
+    FenetreHote& operator=(const FenetreHote&) = delete;
+
+    const QString& Nom() const { return m_nom; }
+    ModeleHote& Modele() const { return m_modele; }
+
+    // Pointer numbers; any of 0 to 15, or 99, is accepted.
+    enum Pointeur { Defaut = 0, Fleche = 1, Sablier = 11, FlecheSablier = 13 };
+    int MousePointer();
+    FenetreHote& MousePointer(int valeur);
+    QString Caption();
+    FenetreHote& Caption(const QString& valeur);
+    FenetreHote& Show();
+    bool Visible();                      // shown (Show) and not unloaded since
+    // Drops the window; a player on it stops and lets its sound go.
+    void Unload();
+    bool Chargee() const { return m_chargee; }
+
+    // A single control, an element of a control array, a control array. Unknown names, and a
+    // single control addressed as an array or the reverse, throw HostError.
+    ControleHote Controle(const QString& nom);
+    ControleHote Controle(const QString& nom, int index);
+    TableauControles Controles(const QString& nom);
+
+    // Front-to-back order of the visible and hidden controls of one container (a single control's
+    // name, or the empty text for the window itself), as "name" or "name(index)".
+    std::vector<QString> OrdreZ(const QString& conteneur = QString());
+
+    // Design size in twips, background colour, and whether the controls placed directly on the
+    // window measure in pixels (the window's scale) instead of twips.
+    double Width();
+    double Height();
+    Couleur BackColor();
+    bool EchellePixels();
+
+    // Used by design definitions: declares a control (index -1) or a template element, in front
+    // of its container (empty: the window).
+    ControleHote Ajouter(GenreControle genre, const QString& nom, int index = -1,
+                         const QString& conteneur = QString());
+    void DefinirTaille(double largeur, double hauteur);
+    void DefinirBackColor(Couleur couleur) { m_fond = couleur; }
+    void DefinirEchellePixels(bool pixels) { m_echellePixels = pixels; }
+
+private:
+    friend class ControleHote;
+    friend class TableauControles;
+    friend class RenduFenetre;
+
+    ElementHote* Trouver(const QString& nom, int index);        // nullptr when absent
+    ElementHote& Element(const QString& nom, int index);        // throws HostError when absent
+    std::vector<int> IndicesTableau(const QString& nom);
+    int NombreElements(const QString& nom);
+    ElementHote& ChargerElement(const QString& nom, int index);
+    void DechargerElement(const QString& nom, int index);
+    void Placer(ElementHote& element, int position);           // 0 front, 1 back
+    // Back to front, windowed controls after the graphical ones.
+    std::vector<ElementHote*> EnfantsDuFondVersAvant(const QString& conteneur);
+
+    struct Groupe;
+    void Assurer();
+    Groupe& GroupeDe(const QString& nom);
+    Groupe& GroupeTableau(const QString& nom);   // refuses a single control
+    std::vector<ElementHote*> DevantVersFond(const QString& conteneur);
+
+    ModeleHote& m_modele;
+    QString m_nom;
+    Conception m_conception;
+    bool m_chargee = false;
+    bool m_montree = false;
+    int m_pointeur = 0;
+    QString m_caption;
+    double m_largeur = 9600, m_hauteur = 7200;
+    Couleur m_fond = 0xF0F0F0;
+    bool m_echellePixels = false;
+    std::map<QString, Groupe, SansCasse> m_groupes;
+    std::map<QString, std::list<ElementHote*>, SansCasse> m_ordreZ;   // front to back, by container
+};
+
+}  // namespace pavelin

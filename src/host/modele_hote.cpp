@@ -1,0 +1,65 @@
+#include "host/modele_hote.h"
+
+#include "host/conception/conceptions.h"
+#include "host/host_error.h"
+#include "host/zone_dessin.h"
+
+#include <QFontMetrics>
+#include <algorithm>
+#include <cmath>
+
+namespace pavelin {
+
+namespace {
+
+struct FenetreConnue {
+    const char* nom;
+    void (*concevoir)(FenetreHote&);
+};
+
+constexpr FenetreConnue FenetresConnues[] = {
+    {"FrmPrincipal", ConcevoirFrmPrincipal}, {"FrmEcoute", ConcevoirFrmEcoute},
+    {"FrmCadreThms", ConcevoirFrmCadreThms}, {"FrmListeThm", ConcevoirFrmListeThm},
+    {"FrmData", ConcevoirFrmData},           {"FrmTAP", ConcevoirFrmTAP},
+};
+
+}  // namespace
+
+QFont PoliceHote(const QString& nom, double taillePoints, bool gras)
+{
+    QFont police(nom);
+    police.setPixelSize(std::max(1, static_cast<int>(std::lround(taillePoints * 96.0 / 72.0))));
+    police.setBold(gras);
+    police.setStyleStrategy(QFont::NoAntialias);
+    return police;
+}
+
+double MesureQt(const QString& texte, const QFont& police)
+{
+    return QFontMetrics(police).horizontalAdvance(texte) * ZoneDessin::TwipsParPixel;
+}
+
+ModeleHote::ModeleHote(Dialogues& dialogues, Lecteur& lecteur)
+    : m_dialogues(dialogues), m_lecteur(lecteur), m_mesureur(MesureQt)
+{
+}
+
+ModeleHote::~ModeleHote() = default;
+
+FenetreHote& ModeleHote::Fenetre(const QString& nom)
+{
+    auto it = m_fenetres.find(nom);
+    if (it != m_fenetres.end())
+        return *it->second;
+    for (const FenetreConnue& connue : FenetresConnues) {
+        if (QLatin1String(connue.nom).compare(nom, Qt::CaseInsensitive) == 0) {
+            const QString nomExact = QLatin1String(connue.nom);
+            auto& fenetre = m_fenetres[nomExact];
+            fenetre = std::make_unique<FenetreHote>(*this, nomExact, connue.concevoir);
+            return *fenetre;
+        }
+    }
+    throw HostError(QStringLiteral("Fenêtre inexistante : %1").arg(nom));
+}
+
+}  // namespace pavelin

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "host/fenetre_hote.h"
+
+#include <QFont>
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace pavelin {
+
+class Dialogues;
+class Lecteur;
+
+// The host application's windows, as the corpus code sees them: FrmPrincipal, FrmEcoute,
+// FrmCadreThms, FrmListeThm, FrmData and FrmTAP, each built from its design definition
+// (conception/) on first access. The model is never shown: the program creates it for the corpus
+// code; tests create it fresh, drive the corpus code and read back what it did.
+//
+//   FenetreHote& principal = ctx.hote.Fenetre("FrmPrincipal");
+//   principal.MousePointer(FenetreHote::Sablier);
+//   TableauControles barres = principal.Controles("ShpThm");          // a control array
+//   for (int k = barres.Count() - 1; k >= 1; --k) barres.Unload(k);
+//   barres.Load(barres.Count()).Top(y).Height(h).Tag(e).Visible(true).ZOrder();
+//   principal.Controle("lblfich", i).BackStyle(1).ZOrder(1);           // element i of an array
+//   ControleHote tps = principal.Controle("PictTps");                  // a single control
+//   tps.Cls().PSet(x, 0, tps.BackColor()).ForeColor(0x636363).Print(Formater_Duree(t));
+//   IgnorerEchec([&] { titre.Width(w - 160); });                        // host/garde.h
+//
+// Every refusal (a missing control or element, an occupied index, a negative size...) throws
+// HostError; the corpus code lets it go up to the entry guard (GarderEntree) unless it skips it.
+class ModeleHote {
+public:
+    // Width in twips of a one-line text in a font (the label measure).
+    using Mesureur = std::function<double(const QString& texte, const QFont& police)>;
+
+    // Dialogs and the listening window's player go through the platform interfaces given here.
+    ModeleHote(Dialogues& dialogues, Lecteur& lecteur);
+    ~ModeleHote();
+    ModeleHote(const ModeleHote&) = delete;
+    ModeleHote& operator=(const ModeleHote&) = delete;
+
+    // Throws HostError for a name that is not one of the host windows.
+    FenetreHote& Fenetre(const QString& nom);
+
+    // Replaces the QFontMetrics measure (tests plug in a fixed one).
+    void DefinirMesureur(Mesureur mesureur) { m_mesureur = std::move(mesureur); }
+    double MesurerTexte(const QString& texte, const QFont& police) const { return m_mesureur(texte, police); }
+
+    Dialogues& dialogues() const { return m_dialogues; }
+    Lecteur& lecteur() const { return m_lecteur; }
+
+private:
+    Dialogues& m_dialogues;
+    Lecteur& m_lecteur;
+    Mesureur m_mesureur;
+    std::map<QString, std::unique_ptr<FenetreHote>, SansCasse> m_fenetres;
+};
+
+// The font a control draws its text in (face, size in points, weight), at 96 dots per inch.
+QFont PoliceHote(const QString& nom, double taillePoints, bool gras);
+
+// The width in twips of a one-line text, measured with QFontMetrics in whole pixels.
+double MesureQt(const QString& texte, const QFont& police);
+
+}  // namespace pavelin

@@ -1,0 +1,140 @@
+#include "host/rendu.h"
+
+#include "host/element_hote.h"
+#include "host/fenetre_hote.h"
+#include "host/modele_hote.h"
+
+#include <QPainter>
+#include <cmath>
+
+namespace pavelin {
+
+namespace {
+
+// Pixels per unit of a container's coordinates.
+constexpr double ParTwip = 1.0 / ZoneDessin::TwipsParPixel;
+
+QPainter::CompositionMode Composition(int drawMode)
+{
+    return drawMode == 15 ? QPainter::RasterOp_SourceOrDestination : QPainter::CompositionMode_SourceOver;
+}
+
+void Contour(QPainter& p, const QRect& r, const QColor& couleur)
+{
+    p.setPen(QPen(couleur, 0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+}
+
+QString TexteAffiche(QString texte)
+{
+    return texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+void DessinerLabel(QPainter& p, const ElementHote& e, const QRect& r)
+{
+    if (e.p.BackStyle == 1)
+        p.fillRect(r, CouleurQt(e.p.BackColor));
+    if (e.p.BorderStyle == 1)
+        Contour(p, r, Qt::black);
+    p.setFont(PoliceHote(e.p.FontName, e.p.FontSize, e.p.FontBold));
+    p.setPen(CouleurQt(e.p.ForeColor));
+    p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, TexteAffiche(e.p.Caption));
+}
+
+void DessinerImage(QPainter& p, const ElementHote& e, const QRect& r)
+{
+    if (e.p.Picture.isNull())
+        return;
+    if (e.p.Stretch)
+        p.drawImage(r, e.p.Picture);
+    else
+        p.drawImage(r.topLeft(), e.p.Picture, QRect(QPoint(0, 0), r.size()));
+}
+
+void DessinerShape(QPainter& p, const ElementHote& e, const QRect& r)
+{
+    p.setCompositionMode(Composition(e.p.DrawMode));
+    if (e.p.BackStyle == 1)
+        p.fillRect(r, CouleurQt(e.p.BackColor));
+    if (e.p.BorderStyle != 0)
+        Contour(p, r, CouleurQt(e.p.BorderColor));
+}
+
+void DessinerLigne(QPainter& p, const ElementHote& e, double unite)
+{
+    if (e.p.BorderStyle == 0)
+        return;
+    p.setCompositionMode(Composition(e.p.DrawMode));
+    p.setPen(QPen(CouleurQt(e.p.BorderColor), 0));
+    p.drawLine(QPointF(e.p.X1 * unite, e.p.Y1 * unite), QPointF(e.p.X2 * unite, e.p.Y2 * unite));
+}
+
+void DessinerProgression(QPainter& p, const ElementHote& e, const QRect& r)
+{
+    p.fillRect(r, QColor(230, 230, 230));
+    const double part = (e.p.Value - e.p.Min) / (e.p.Max - e.p.Min);
+    p.fillRect(QRect(r.topLeft(), QSize(static_cast<int>(r.width() * part), r.height())), QColor(6, 176, 37));
+    Contour(p, r, QColor(188, 188, 188));
+}
+
+void DessinerLecteur(QPainter& p, const QRect& r)
+{
+    p.fillRect(r, QColor(32, 32, 32));
+    p.fillRect(r.adjusted(8, r.height() / 2 - 1, -8, -(r.height() / 2 - 1)), QColor(120, 120, 120));
+}
+
+}  // namespace
+
+// Walks the containers of a window, which only the model may read.
+class RenduFenetre {
+public:
+    static void DessinerControle(QPainter& p, FenetreHote& f, const ElementHote& e, double unite)
+    {
+        const QRect r(static_cast<int>(std::lround(e.p.Left * unite)), static_cast<int>(std::lround(e.p.Top * unite)),
+                      static_cast<int>(std::lround(e.p.Width * unite)), static_cast<int>(std::lround(e.p.Height * unite)));
+        p.save();
+        switch (e.genre) {
+        case GenreControle::Label: DessinerLabel(p, e, r); break;
+        case GenreControle::Image: DessinerImage(p, e, r); break;
+        case GenreControle::Shape: DessinerShape(p, e, r); break;
+        case GenreControle::Line: DessinerLigne(p, e, unite); break;
+        case GenreControle::PictureBox: p.drawImage(r.topLeft(), e.dessin->Raster()); break;
+        case GenreControle::Frame: p.fillRect(r, CouleurQt(e.p.BackColor)); break;
+        case GenreControle::TextBox:
+            p.fillRect(r, Qt::white);
+            Contour(p, r, QColor(122, 122, 122));
+            break;
+        case GenreControle::ProgressBar: DessinerProgression(p, e, r); break;
+        case GenreControle::Player: DessinerLecteur(p, r); break;
+        case GenreControle::CommonDialog: break;
+        }
+        p.restore();
+        if (e.genre == GenreControle::PictureBox || e.genre == GenreControle::Frame) {
+            p.save();
+            p.setClipRect(r, Qt::IntersectClip);
+            p.translate(r.topLeft());
+            DessinerEnfants(p, f, e.nom, ParTwip);
+            p.restore();
+        }
+    }
+
+    static void DessinerEnfants(QPainter& p, FenetreHote& f, const QString& conteneur, double unite)
+    {
+        for (const ElementHote* e : f.EnfantsDuFondVersAvant(conteneur)) {
+            if (e->p.Visible && e->genre != GenreControle::CommonDialog)
+                DessinerControle(p, f, *e, unite);
+        }
+    }
+};
+
+QImage renderWindow(FenetreHote& fenetre)
+{
+    QImage image(ZoneDessin::Pixels(fenetre.Width()), ZoneDessin::Pixels(fenetre.Height()), QImage::Format_RGB32);
+    image.fill(CouleurQt(fenetre.BackColor()));
+    QPainter p(&image);
+    RenduFenetre::DessinerEnfants(p, fenetre, QString(), fenetre.EchellePixels() ? 1.0 : ParTwip);
+    return image;
+}
+
+}  // namespace pavelin

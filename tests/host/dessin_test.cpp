@@ -1,0 +1,237 @@
+// Drawing on picture boxes, checked on the raster's pixels (15 twips to a pixel).
+#include "host/host_error.h"
+#include "host/modele_hote.h"
+#include "support/apercu.h"
+#include "support/contexte_test.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace pavelin {
+namespace {
+
+constexpr Couleur Blanc = 0xFFFFFF, Rouge = 0x0000FF, Bleu = 0xFF0000, Vert = 0x00FF00;
+
+QRgb Rgb(Couleur bgr) { return CouleurQt(bgr).rgb(); }
+
+// A blank picture box of 100 x 60 pixels.
+class Dessin : public ::testing::Test {
+protected:
+    test::ContexteTest t;
+    ControleHote boite = t.hote.Fenetre("FrmTAP").Controle("PictTAP").Width(1500).Height(900).BackColor(Blanc)
+                             .ForeColor(0);
+    QRgb Pixel(int x, int y) const { return boite.Image().pixel(x, y); }
+};
+
+// Catches segments that miss an end pixel, spill past one, or leave the position behind.
+TEST_F(Dessin, SegmentCouvreSesDeuxExtremites)
+{
+    boite.Line(150, 150, 750, 150, Rouge);
+    for (int x = 10; x <= 50; ++x)
+        EXPECT_EQ(Pixel(x, 10), Rgb(Rouge)) << x;
+    EXPECT_EQ(Pixel(9, 10), Rgb(Blanc));
+    EXPECT_EQ(Pixel(51, 10), Rgb(Blanc));
+    EXPECT_EQ(Pixel(30, 11), Rgb(Blanc));
+    EXPECT_EQ(boite.CurrentX(), 750);
+    EXPECT_EQ(boite.CurrentY(), 150);
+    boite.Line(300, 300, 300, 600);   // ForeColor when no colour is given
+    EXPECT_EQ(Pixel(20, 20), Rgb(0));
+    EXPECT_EQ(Pixel(20, 40), Rgb(0));
+}
+
+// Catches a box outline that is filled, or a filled box that misses its edges.
+TEST_F(Dessin, BoiteEtBoitePleine)
+{
+    boite.Line(150, 150, 600, 450, Bleu, OperationDessin::Boite);
+    EXPECT_EQ(Pixel(10, 10), Rgb(Bleu));
+    EXPECT_EQ(Pixel(40, 30), Rgb(Bleu));
+    EXPECT_EQ(Pixel(25, 10), Rgb(Bleu));
+    EXPECT_EQ(Pixel(40, 20), Rgb(Bleu));
+    EXPECT_EQ(Pixel(25, 20), Rgb(Blanc));
+    EXPECT_EQ(Pixel(41, 30), Rgb(Blanc));
+    // Corners given in any order fill the same box.
+    boite.Line(1200, 750, 900, 600, Vert, OperationDessin::BoitePleine);
+    for (auto [x, y] : {std::pair{60, 40}, {80, 50}, {70, 45}})
+        EXPECT_EQ(Pixel(x, y), Rgb(Vert)) << x << "," << y;
+    EXPECT_EQ(Pixel(81, 45), Rgb(Blanc));
+    EXPECT_EQ(Pixel(70, 51), Rgb(Blanc));
+    EXPECT_EQ(boite.CurrentX(), 900);
+    EXPECT_EQ(boite.CurrentY(), 600);
+}
+
+// Catches PSet that does not move the drawing position or ignores ForeColor.
+TEST_F(Dessin, PSetPoseLePointEtLaPosition)
+{
+    boite.PSet(450, 300, Rouge);
+    EXPECT_EQ(Pixel(30, 20), Rgb(Rouge));
+    EXPECT_EQ(Pixel(31, 20), Rgb(Blanc));
+    EXPECT_EQ(boite.CurrentX(), 450);
+    EXPECT_EQ(boite.CurrentY(), 300);
+    boite.ForeColor(Vert).PSet(15, 15);
+    EXPECT_EQ(Pixel(1, 1), Rgb(Vert));
+    const OperationDessin& dernier = boite.Journal().back();
+    EXPECT_EQ(dernier.type, OperationDessin::Point);
+    EXPECT_EQ(dernier.couleur, Vert);
+}
+
+// Catches a number printed without the blank before it (its sign's place) and after it.
+TEST_F(Dessin, PrintDUnNombreEntoureDeBlancs)
+{
+    struct Cas {
+        double nombre;
+        const char* texte;
+    };
+    for (const Cas& c : {Cas{5, " 5 "}, Cas{-5, "-5 "}, Cas{120, " 120 "}, Cas{0, " 0 "}}) {
+        SCOPED_TRACE(c.texte);
+        boite.Cls().PSet(150, 150, Blanc).Print(c.nombre);
+        EXPECT_EQ(boite.Journal().back().texte, QString::fromLatin1(c.texte));
+        const QImage nombre = boite.Image();
+        boite.Cls().PSet(150, 150, Blanc).Print(QString::fromLatin1(c.texte));
+        EXPECT_EQ(boite.Image(), nombre);
+    }
+    // The digit of " 5 " stands one blank to the right of that of "5".
+    boite.Cls().PSet(150, 150, Blanc).Print(QStringLiteral("5"));
+    const QImage seul = boite.Image();
+    boite.Cls().PSet(150, 150, Blanc).Print(5.0);
+    EXPECT_NE(boite.Image(), seul);
+    const QFont police = PoliceHote(boite.FontName(), boite.FontSize(), boite.FontBold());
+    const int blanc = QFontMetrics(police).horizontalAdvance(QLatin1Char(' '));
+    EXPECT_EQ(boite.Image().copy(10 + blanc, 10, 20, 20), seul.copy(10, 10, 20, 20));
+}
+
+// Catches Print that does not write in ForeColor at the position, or does not go to the next line.
+TEST_F(Dessin, PrintEcritPuisVaALaLigne)
+{
+    boite.ForeColor(Rouge).FontSize(12).PSet(300, 150, Blanc).Print(QStringLiteral("H"));
+    const QImage image = boite.Image();
+    int rouges = 0;
+    for (int y = 10; y < 30; ++y)
+        for (int x = 20; x < 35; ++x)
+            rouges += image.pixel(x, y) == Rgb(Rouge);
+    EXPECT_GT(rouges, 10);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 20; ++x)
+            ASSERT_EQ(image.pixel(x, y), Rgb(Blanc)) << x << "," << y;
+    const int ligne = QFontMetrics(PoliceHote("Arial", 12, false)).height();
+    EXPECT_EQ(boite.CurrentX(), 0);
+    EXPECT_EQ(boite.CurrentY(), 150 + ligne * 15);
+    test::EnregistrerApercu(image, QStringLiteral("dessin_print"));
+}
+
+// Catches Cls that drops the Picture, keeps the drawing, or keeps the drawing position.
+TEST_F(Dessin, ClsGardeLaPicture)
+{
+    QImage picture(10, 10, QImage::Format_RGB32);
+    picture.fill(QColor(255, 0, 0));
+    boite.Picture(picture).Line(0, 600, 1485, 600, Bleu);
+    EXPECT_EQ(Pixel(5, 5), qRgb(255, 0, 0));
+    EXPECT_EQ(Pixel(50, 40), Rgb(Bleu));
+    boite.Cls();
+    EXPECT_EQ(Pixel(5, 5), qRgb(255, 0, 0));
+    EXPECT_EQ(Pixel(50, 40), Rgb(Blanc));
+    EXPECT_EQ(boite.CurrentX(), 0);
+    EXPECT_EQ(boite.CurrentY(), 0);
+    EXPECT_EQ(boite.Journal().back().type, OperationDessin::Cls);
+    // A new background colour clears the drawing too, the picture staying.
+    boite.Line(0, 600, 1485, 600, Bleu).BackColor(Vert);
+    EXPECT_EQ(Pixel(50, 40), Rgb(Vert));
+    EXPECT_EQ(Pixel(5, 5), qRgb(255, 0, 0));
+}
+
+// Catches drawing outside the box that crashes or wraps instead of being clipped.
+TEST_F(Dessin, DessinHorsDeLaBoiteRogne)
+{
+    boite.Line(-1500, -1500, 30000, 30000, Rouge);
+    EXPECT_EQ(Pixel(0, 0), Rgb(Rouge));
+    EXPECT_EQ(Pixel(59, 59), Rgb(Rouge));
+    boite.PSet(-10, 330, Rouge).PSet(1e12, -1e12, Rouge).Line(0, 100000, 1e9, 100000, Rouge, OperationDessin::BoitePleine);
+    EXPECT_EQ(boite.CurrentX(), 1e9);
+    EXPECT_EQ(Pixel(99, 0), Rgb(Blanc));
+    EXPECT_EQ(Pixel(0, 22), Rgb(Blanc));
+}
+
+// Catches a box that loses its drawing when it grows, or leaves garbage in the new part.
+TEST_F(Dessin, AgrandissementGardeLeDessin)
+{
+    boite.PSet(150, 150, Rouge).Line(0, 885, 1485, 885, Bleu);
+    boite.Height(1800).Width(3000);
+    EXPECT_EQ(boite.Image().size(), QSize(200, 120));
+    EXPECT_EQ(Pixel(10, 10), Rgb(Rouge));
+    EXPECT_EQ(Pixel(99, 59), Rgb(Bleu));
+    EXPECT_EQ(Pixel(150, 100), Rgb(Blanc));
+    EXPECT_EQ(boite.ScaleWidth(), 3000);
+    EXPECT_EQ(boite.ScaleHeight(), 1800);
+    boite.Width(0);
+    EXPECT_TRUE(boite.Image().isNull());
+    EXPECT_NO_THROW(boite.Line(0, 0, 100, 100, Rouge).PSet(1, 1).Print(QStringLiteral("x")));
+}
+
+// Catches DrawMode 15 drawing as a copy instead of OR-ing with what lies beneath.
+TEST_F(Dessin, PlumeFusion)
+{
+    boite.Line(0, 0, 1485, 885, Rouge, OperationDessin::BoitePleine);
+    boite.DrawMode(15).Line(0, 0, 735, 885, Bleu, OperationDessin::BoitePleine);
+    EXPECT_EQ(Pixel(10, 10), Rgb(Rouge | Bleu));
+    EXPECT_EQ(Pixel(60, 10), Rgb(Rouge));
+}
+
+// Catches a log that misses what was asked (the corpus code's tests read it back).
+TEST_F(Dessin, JournalDesOperations)
+{
+    boite.Cls().Line(1, 2, 3, 4, Rouge).Line(5, 6, 7, 8, Bleu, OperationDessin::Boite).PSet(9, 10, Vert).Print(QStringLiteral("t"));
+    const auto& journal = boite.Journal();
+    ASSERT_EQ(journal.size(), 5u);
+    EXPECT_EQ(journal[0].type, OperationDessin::Cls);
+    EXPECT_EQ(journal[1].type, OperationDessin::Segment);
+    EXPECT_EQ(journal[1].x1, 1);
+    EXPECT_EQ(journal[1].y2, 4);
+    EXPECT_EQ(journal[1].couleur, Rouge);
+    EXPECT_EQ(journal[2].type, OperationDessin::Boite);
+    EXPECT_EQ(journal[3].type, OperationDessin::Point);
+    EXPECT_EQ(journal[4].type, OperationDessin::Texte);
+    EXPECT_EQ(journal[4].x1, 9);
+    EXPECT_EQ(journal[4].y1, 10);
+    EXPECT_EQ(journal[4].texte, "t");
+}
+
+// Catches a label whose Width does not follow its caption, or a fixed-size template that does.
+TEST(MesureDesLabels, LargeurApresCaption)
+{
+    test::ContexteTest t;
+    t.hote.DefinirMesureur([](const QString& texte, const QFont&) { return 100.0 * texte.size(); });
+    FenetreHote& tap = t.hote.Fenetre("FrmTAP");
+    ControleHote mesure = tap.Controle("LblTestLong");
+    EXPECT_EQ(mesure.Caption("Non renseigné").Width(), 1300);
+    EXPECT_EQ(mesure.Caption("abc").Width(), 300);
+    EXPECT_EQ(mesure.Caption(QStringLiteral("ab\rabcd\r\nc")).Width(), 400);
+    EXPECT_EQ(mesure.Caption(QString()).Width(), 0);
+    ControleHote ligne = tap.Controles("lblmod").Load(1);
+    const double largeur = ligne.Width();
+    EXPECT_EQ(ligne.Caption("un texte bien plus long").Width(), largeur);
+    // A new font measures the caption again.
+    t.hote.DefinirMesureur([](const QString& texte, const QFont& police) { return 10.0 * texte.size() * police.pixelSize(); });
+    EXPECT_EQ(mesure.Caption("abcd").Width(), 10 * 4 * 11);
+    EXPECT_EQ(mesure.FontSize(12).Width(), 10 * 4 * 16);
+    EXPECT_EQ(mesure.FontBold(true).FontName("Courier").Width(), 10 * 4 * 16);
+}
+
+// Catches a measure taken in another font than Arial's stand-in, or not in whole pixels.
+TEST(MesureDesLabels, MesureQtEnPixelsEntiers)
+{
+    const QFont police = PoliceHote(QStringLiteral("Arial"), 8, false);
+    EXPECT_EQ(QFontInfo(police).family(), QStringLiteral("Liberation Sans"));
+    test::ContexteTest t;
+    ControleHote mesure = t.hote.Fenetre("FrmTAP").Controle("LblTestLong");
+    const double court = mesure.Caption("Oui").Width();
+    const double long_ = mesure.Caption("Oui, plus longtemps").Width();
+    EXPECT_GT(court, 0);
+    EXPECT_GT(long_, court);
+    EXPECT_EQ(std::fmod(long_, 15.0), 0.0);
+    EXPECT_GT(mesure.Height(), 0);
+}
+
+}  // namespace
+}  // namespace pavelin

@@ -1,0 +1,125 @@
+// Picture files: BMP written at 24 bits, read back pixel for pixel; bad files refused cleanly.
+#include "host/host_error.h"
+#include "host/images.h"
+#include "host/modele_hote.h"
+#include "support/contexte_test.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace pavelin {
+namespace {
+
+QByteArray Contenu(const QString& chemin)
+{
+    QFile fichier(chemin);
+    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
+}
+
+// A drawing with many colours, so that a channel swap or an off-by-one row shows.
+QImage Dessin()
+{
+    test::ContexteTest t;
+    ControleHote boite = t.hote.Fenetre("FrmEcoute").Controle("PictLect").Width(1005).Height(600);
+    for (int i = 0; i < 67; ++i)
+        boite.Line(i * 15, 0, i * 15, 600, (i * 0x030507) & 0xFFFFFF);
+    boite.Line(0, 0, 1005, 600, 0x123456).PSet(30, 585, 0xFEDCBA);
+    return boite.Image();
+}
+
+// Catches a saved picture that is not a 24-bit BMP or does not read back pixel for pixel.
+TEST(Images, AllerRetourBmpExact)
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("Entretien1.Bmp");
+    const QImage image = Dessin();
+    ASSERT_EQ(image.size(), QSize(67, 40));   // odd width: rows carry padding
+    SavePicture(image, chemin);
+    const QByteArray octets = Contenu(chemin);
+    ASSERT_GE(octets.size(), 54);
+    EXPECT_EQ(octets.left(2), "BM");
+    EXPECT_EQ(static_cast<int>(octets[28]), 24);
+    const QImage relue = LoadPicture(chemin);
+    ASSERT_EQ(relue.size(), image.size());
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ASSERT_EQ(relue.pixel(x, y), image.pixel(x, y)) << x << "," << y;
+    // Saving again replaces the file.
+    SavePicture(QImage(3, 3, QImage::Format_RGB32), chemin);
+    EXPECT_EQ(LoadPicture(chemin).size(), QSize(3, 3));
+}
+
+// Catches BMPs of the usual other depths that do not read, or read with wrong colours.
+TEST(Images, ProfondeursUsuelles)
+{
+    QTemporaryDir dossier;
+    QImage source(5, 3, QImage::Format_RGB32);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x)
+            source.setPixel(x, y, (x + y) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+    struct Cas {
+        const char* nom;
+        QImage::Format format;
+    };
+    for (const Cas& c : {Cas{"1 bit", QImage::Format_Mono}, Cas{"8 bits", QImage::Format_Indexed8},
+                         Cas{"32 bits", QImage::Format_ARGB32}}) {
+        SCOPED_TRACE(c.nom);
+        const QString chemin = dossier.filePath(QString::fromLatin1(c.nom) + ".bmp");
+        ASSERT_TRUE(source.convertToFormat(c.format).save(chemin, "BMP"));
+        const QImage relue = LoadPicture(chemin);
+        ASSERT_EQ(relue.size(), source.size());
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 5; ++x)
+                EXPECT_EQ(relue.pixel(x, y) & 0xFFFFFF, source.pixel(x, y) & 0xFFFFFF) << x << "," << y;
+    }
+}
+
+// Catches a crash, or a half-written file, on bad picture files and places.
+TEST(Images, FichiersRefuses)
+{
+    QTemporaryDir dossier;
+    EXPECT_TRUE(LoadPicture(QString()).isNull());
+    EXPECT_THROW(LoadPicture(dossier.filePath("absent.bmp")), HostError);
+
+    const QString bon = dossier.filePath("bon.bmp");
+    SavePicture(Dessin(), bon);
+    const QByteArray octets = Contenu(bon);
+    struct Cas {
+        const char* nom;
+        QByteArray contenu;
+    };
+    for (const Cas& c : {Cas{"vide", QByteArray()}, Cas{"entête tronqué", octets.left(20)},
+                         Cas{"pas une image", QByteArray("ceci n'est pas une image")}}) {
+        SCOPED_TRACE(c.nom);
+        const QString chemin = dossier.filePath("mauvais.bmp");
+        QFile fichier(chemin);
+        ASSERT_TRUE(fichier.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        fichier.write(c.contenu);
+        fichier.close();
+        EXPECT_THROW(LoadPicture(chemin), HostError);
+    }
+
+    EXPECT_THROW(SavePicture(Dessin(), dossier.filePath("absent/x.bmp")), HostError);
+    EXPECT_THROW(SavePicture(QImage(), dossier.filePath("rien.bmp")), HostError);
+    EXPECT_FALSE(QFile::exists(dossier.filePath("rien.bmp")));
+    EXPECT_EQ(Contenu(bon), octets);
+}
+
+// Catches a picture loaded into a box or an image that does not show as loaded.
+TEST(Images, ChargementDansLesControles)
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("onde.bmp");
+    const QImage image = Dessin();
+    SavePicture(image, chemin);
+    test::ContexteTest t;
+    ControleHote boite = t.hote.Fenetre("FrmEcoute").Controle("Picture1").Picture(LoadPicture(chemin));
+    EXPECT_EQ(boite.Image().copy(0, 0, 67, 40), image);
+    ControleHote ligne = t.hote.Fenetre("FrmPrincipal").Controles("ImgEnt").Load(1).Picture(LoadPicture(chemin));
+    EXPECT_EQ(ligne.Picture(), image);
+    EXPECT_EQ(ligne.Width(), 9600);   // the row picture stretches to its template's size
+}
+
+}  // namespace
+}  // namespace pavelin

@@ -1,0 +1,85 @@
+// Whole windows drawn as images; a PNG of each window is left under the build folder.
+#include "host/modele_hote.h"
+#include "host/rendu.h"
+#include "support/apercu.h"
+#include "support/contexte_test.h"
+
+#include <gtest/gtest.h>
+
+namespace pavelin {
+namespace {
+
+const char* const Fenetres[] = {"FrmPrincipal", "FrmEcoute", "FrmCadreThms", "FrmListeThm", "FrmData", "FrmTAP"};
+
+QRgb Rgb(Couleur bgr) { return CouleurQt(bgr).rgb(); }
+
+// Shows every control, templates included, with a sample caption, so the layout can be seen.
+void MontrerLaConception(FenetreHote& f, const QString& conteneur = QString())
+{
+    for (const QString& nom : f.OrdreZ(conteneur)) {
+        const qsizetype parenthese = nom.indexOf(QLatin1Char('('));
+        ControleHote c = parenthese < 0 ? f.Controle(nom) : f.Controle(nom.left(parenthese), nom.mid(parenthese + 1).chopped(1).toInt());
+        if (c.Genre() == GenreControle::CommonDialog)
+            continue;
+        c.Visible(true);
+        if (c.Genre() == GenreControle::Label && c.Caption().isEmpty())
+            c.Caption(c.Nom());
+        if (c.Genre() == GenreControle::PictureBox || c.Genre() == GenreControle::Frame)
+            MontrerLaConception(f, c.Nom());
+    }
+}
+
+// Catches a window that cannot be drawn, is drawn at the wrong size, or hides its design.
+TEST(Rendu, ApercuDeChaqueFenetre)
+{
+    test::ContexteTest t;
+    for (const char* nom : Fenetres) {
+        SCOPED_TRACE(nom);
+        FenetreHote& f = t.hote.Fenetre(nom);
+        const QImage telle = renderWindow(f);
+        EXPECT_EQ(telle.size(), QSize(qRound(f.Width() / 15), qRound(f.Height() / 15)));
+        test::EnregistrerApercu(telle, QStringLiteral("fenetre_%1").arg(nom));
+        MontrerLaConception(f);
+        const QImage conception = renderWindow(f);
+        EXPECT_NE(conception, telle);
+        test::EnregistrerApercu(conception, QStringLiteral("fenetre_%1_conception").arg(nom));
+    }
+}
+
+// Catches a rendering that ignores z-order, visibility, containers or the merge pen.
+TEST(Rendu, OrdreVisibiliteEtConteneurs)
+{
+    test::ContexteTest t;
+    FenetreHote& f = t.hote.Fenetre("FrmPrincipal");
+    // Frm_entretiens lies at (3480, 840) twips: its (0, 0) is the window's pixel (232, 56).
+    ControleHote barre = f.Controles("ShpThm").Load(1).Left(150).Top(150).Width(300).Height(300).BackColor(0x0000FF)
+                             .BorderColor(0x0000FF).Visible(true);
+    ControleHote etiquette = f.Controles("Lblthm").Load(1).Left(150).Top(150).Width(300).Height(300).BackStyle(1)
+                                 .BackColor(0x00FF00).Visible(true);
+    const QPoint milieu(232 + 15, 56 + 15);
+    EXPECT_EQ(renderWindow(f).pixel(milieu), Rgb(0x00FF00));
+    barre.ZOrder();
+    EXPECT_EQ(renderWindow(f).pixel(milieu), Rgb(0x0000FF));
+    barre.DrawMode(15);
+    EXPECT_EQ(renderWindow(f).pixel(milieu), Rgb(0x00FFFF));
+    barre.Visible(false);
+    EXPECT_EQ(renderWindow(f).pixel(milieu), Rgb(0x00FF00));
+    // A child placed outside its container is clipped to it.
+    etiquette.Left(-3000);
+    EXPECT_EQ(renderWindow(f).pixel(232 - 100 + 15, 56 + 15), Rgb(0xF0F0F0));
+}
+
+// Catches picture boxes drawn without their raster.
+TEST(Rendu, RasterDesBoitesDImage)
+{
+    test::ContexteTest t;
+    FenetreHote& f = t.hote.Fenetre("FrmEcoute");
+    f.Controle("Picture1").Line(1500, 0, 1500, 1125, 0xFF0000);
+    // Picture1 lies at (0, 1860) twips: pixel row 124.
+    const QImage image = renderWindow(f);
+    EXPECT_EQ(image.pixel(100, 124 + 30), Rgb(0xFF0000));
+    EXPECT_EQ(image.pixel(101, 124 + 30), Rgb(0xFFFFFF));
+}
+
+}  // namespace
+}  // namespace pavelin
