@@ -13,7 +13,7 @@ ControleImage::ControleImage(QWidget* parent) : QLabel(parent)
 void ControleImage::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
-    emit appuye(event->globalPosition().toPoint());
+    emit appuye(event->globalPosition().toPoint(), event->button());
 }
 
 void ControleImage::mouseMoveEvent(QMouseEvent* event)

@@ -12,7 +12,7 @@ public:
     explicit ControleImage(QWidget* parent);
 
 signals:
-    void appuye(QPoint global);
+    void appuye(QPoint global, Qt::MouseButton bouton);
     void deplace(QPoint global);
     void relache(QPoint global);
     void clique();  // press and release on the control

@@ -213,9 +213,12 @@ void FrmConvers::Form_Load()
     m_picture1->setFocus();
 }
 
-void FrmConvers::Picture1_MouseDown(QPoint global)
+// The left button drags the window, as a title bar would; the others only take the focus.
+void FrmConvers::Picture1_MouseDown(QPoint global, Qt::MouseButton bouton)
 {
     m_picture1->setFocus(Qt::MouseFocusReason);
+    if (bouton != Qt::LeftButton)
+        return;
     if (windowHandle() && windowHandle()->startSystemMove())
         return;
     // Where the platform does not move windows itself, the window follows the mouse until release.

@@ -46,7 +46,7 @@ protected:
 private:
     void Form_Load();
     void Construire_Controles();
-    void Picture1_MouseDown(QPoint global);
+    void Picture1_MouseDown(QPoint global, Qt::MouseButton bouton);
     void Picture1_MouseMove(QPoint global);
     void lbl_fermer_Click();
     void ImgBtn_MouseDown(int index);

@@ -476,8 +476,9 @@ std::vector<EtatControle> Etats(const QWidget& fenetre)
     return etats;
 }
 
-// Catches a drag started from a label, a picture, the band or a box (they keep the mouse), a drag of
-// the bare skin that does not follow the mouse, and a drag that changes any control.
+// Catches a drag started from a label, a picture, the band or a box (they keep the mouse) or by another
+// button than the left one, a drag of the bare skin that does not follow the mouse, and a drag that
+// changes any control.
 TEST_F(FenetreConversion, DraggingTheBareSkinMovesTheWindowOnly)
 {
     Ouvrir(EcrireWav(QStringLiteral("e.wav"), Entete(1, 2, 44100, 16, 1764000)));
@@ -493,6 +494,12 @@ TEST_F(FenetreConversion, DraggingTheBareSkinMovesTheWindowOnly)
         EXPECT_EQ(fenetre.pos(), depart + QPoint(40, 25));
     }
     EXPECT_EQ(Etats(fenetre), avant);
+
+    const QPoint depart = fenetre.pos();
+    QTest::mousePress(peau, Qt::RightButton, {}, QPoint(300, 230));
+    QTest::mouseMove(peau, QPoint(340, 255));
+    QTest::mouseRelease(peau, Qt::RightButton, {}, QPoint(340, 255));
+    EXPECT_EQ(fenetre.pos(), depart) << "right button";
 
     for (const char* nom : {"Label3(0)", "Label3(2)", "Imagetitre(1)", "Image1", "Text3", "ProgressBar1"}) {
         const QPoint depart = fenetre.pos();
