@@ -604,7 +604,7 @@ private:
 };
 
 // Catches progress values landing on the wrong controls, the caption not being the window's, or the
-// hidden add-to-corpus box read as ticked.
+// hidden add-to-corpus box read as ticked. Leaves a picture of the window converting.
 TEST_F(FenetreConversion, ProgressDisplayShowsOnTheWindowsControls)
 {
     fenetre.show();
@@ -625,6 +625,7 @@ TEST_F(FenetreConversion, ProgressDisplayShowsOnTheWindowsControls)
     EXPECT_EQ(affichage.Titre(), QStringLiteral("Conversion... 4,5%"));
     EXPECT_EQ(Controle<QLabel>(QStringLiteral("LblPrc"))->text(), QStringLiteral("4,5%"));
     EXPECT_EQ(Controle<QLabel>(QStringLiteral("LblRest"))->text(), QStringLiteral("00:07"));
+    EXPECT_TRUE(fenetre.grab().save(QStringLiteral(PAVELIN_BUILD_DIR "/frm_convers_conversion.png")));
     affichage.DefinirProgressionVisible(false);
     EXPECT_FALSE(barre->isVisible());
 
