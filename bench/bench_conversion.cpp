@@ -4,11 +4,9 @@
 //                               with "sync" the output is flushed to the disk, as a safe replacement must be
 //   engine <in>                 converts <in> with the engine alone (no window)
 // Each command prints its peak resident memory in KiB on standard error.
-#include "lecteur_muet.h"
-
+#include "muets.h"
 #include "converter/mod_conversion.h"
 #include "host/modele_hote.h"
-#include "platform/dialogues.h"
 #include "platform/horloge_qt.h"
 
 #include <QFile>
@@ -23,35 +21,6 @@ using namespace pavelin;
 namespace {
 
 constexpr qint64 Bloc = 4 << 20;
-
-class DialoguesMuets : public Dialogues {
-public:
-    int MsgBox(const QString& texte, int style, const QString&) override
-    {
-        if (style % 128 / 16 == 1)  // critical: the benchmark must not go on as if it had converted
-            std::fprintf(stderr, "%s\n", qPrintable(texte));
-        return RepOK;
-    }
-    QString ShowOpen(const QString&, const QString&, const QString&) override { return {}; }
-};
-
-// The host windows' player, never used by the conversion.
-class AffichageMuet : public AffichageConversion {
-public:
-    void DefinirProgressionMax(int) override {}
-    void DefinirProgressionValeur(int) override {}
-    void DefinirProgressionVisible(bool) override {}
-    QString Titre() const override { return m_titre; }
-    void DefinirTitre(const QString& titre) override { m_titre = titre; }
-    void DefinirPart(const QString&) override {}
-    void DefinirReste(const QString&) override {}
-    void Repeindre() override {}
-    bool AjoutAuCorpusCoche() const override { return false; }
-    void Fermer() override {}
-
-private:
-    QString m_titre;
-};
 
 void Ajouter32(QByteArray& o, quint32 v)
 {

@@ -4,7 +4,7 @@
 //   measure <folder> <runs>   times, in one process, the summaries of every interview (transcriptions and
 //                             listening shares) against merely reading the same files' bytes; prints the
 //                             medians in seconds and their ratio
-#include "lecteur_muet.h"
+#include "muets.h"
 
 #include "corpus/ecoute.h"
 #include "corpus/resumes_entretiens.h"
@@ -30,7 +30,7 @@ constexpr int NbEntretiens = 999;
 constexpr int NbExtraits = 200;
 constexpr double Duree = 1800;
 
-class DialoguesMuets : public Dialogues {
+class BoitesComptees : public Dialogues {
 public:
     int MsgBox(const QString& texte, int, const QString&) override
     {
@@ -116,7 +116,7 @@ std::pair<double, double> ChronometrerEnAlternance(int essais, const std::functi
 int Mesurer(const QString& dossier, int essais)
 {
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-    DialoguesMuets dialogues;
+    BoitesComptees dialogues;
     HorlogeQt horloge;
     LecteurMuet lecteur;
     ModeleHote hote(dialogues, lecteur);

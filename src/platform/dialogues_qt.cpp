@@ -1,8 +1,11 @@
 #include "platform/dialogues_qt.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QStringList>
+#include <QTranslator>
 
 namespace pavelin {
 
@@ -77,14 +80,34 @@ QString FiltreQt(const QString& filtre)
     return filtres.join(QStringLiteral(";;"));
 }
 
+std::unique_ptr<QFileDialog> CreerDialogueOuverture(QWidget* parent, const QString& titre, const QString& filtre,
+                                                    const QString& extensionParDefaut)
+{
+    auto dialogue = std::make_unique<QFileDialog>(parent, titre, QString(), FiltreQt(filtre));
+    // Qt's own dialog speaks Qt's (French) texts and matches name filters in any case; the desktop's
+    // native dialog would speak the desktop's language and may match names by case.
+    dialogue->setOption(QFileDialog::DontUseNativeDialog);
+    dialogue->setFileMode(QFileDialog::ExistingFile);
+    dialogue->setDefaultSuffix(extensionParDefaut);
+    return dialogue;
+}
+
 QString DialoguesQt::ShowOpen(const QString& titre, const QString& filtre, const QString& extensionParDefaut)
 {
-    QFileDialog dialogue(m_parent, titre, QString(), FiltreQt(filtre));
-    dialogue.setFileMode(QFileDialog::ExistingFile);
-    dialogue.setDefaultSuffix(extensionParDefaut);
-    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
+    const auto dialogue = CreerDialogueOuverture(m_parent, titre, filtre, extensionParDefaut);
+    if (dialogue->exec() != QDialog::Accepted || dialogue->selectedFiles().isEmpty())
         return QString();
-    return dialogue.selectedFiles().constFirst();
+    return dialogue->selectedFiles().constFirst();
+}
+
+bool InstallerTraductionQtFrancaise(QCoreApplication& application)
+{
+    auto* traduction = new QTranslator(&application);
+    if (!traduction->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete traduction;
+        return false;
+    }
+    return QCoreApplication::installTranslator(traduction);
 }
 
 }  // namespace pavelin

@@ -2,6 +2,10 @@
 
 #include "platform/dialogues.h"
 
+#include <memory>
+
+class QCoreApplication;
+class QFileDialog;
 class QWidget;
 
 namespace pavelin {
@@ -20,5 +24,15 @@ private:
 
 // "Description|*.Ext|..." as a Qt name filter list ("Description (*.Ext)").
 QString FiltreQt(const QString& filtre);
+
+// The Open dialog as ShowOpen shows it: Qt's own dialog (French whatever the desktop), matching the
+// filter's extensions in any case (*.Wav also shows x.wav and x.WAV), typed names without extension
+// getting the default one.
+std::unique_ptr<QFileDialog> CreerDialogueOuverture(QWidget* parent, const QString& titre, const QString& filtre,
+                                                    const QString& extensionParDefaut);
+
+// Qt's own texts (standard buttons, file dialog) in French, whatever the user's locale. False when
+// Qt's French translation is not installed; the program then runs with Qt's English texts.
+bool InstallerTraductionQtFrancaise(QCoreApplication& application);
 
 }  // namespace pavelin

@@ -1,0 +1,51 @@
+#pragma once
+
+// Silent stand-ins for the boxes and the progress display, so that a benchmark times the conversion alone.
+#include "converter/mod_conversion.h"
+#include "platform/dialogues.h"
+#include "platform/lecteur.h"
+
+#include <cstdio>
+
+namespace pavelin {
+
+class DialoguesMuets : public Dialogues {
+public:
+    int MsgBox(const QString& texte, int style, const QString&) override
+    {
+        if (style % 128 / 16 == 1)  // critical: the benchmark must not go on as if it had converted
+            std::fprintf(stderr, "%s\n", qPrintable(texte));
+        return RepOK;
+    }
+    QString ShowOpen(const QString&, const QString&, const QString&) override { return {}; }
+};
+
+// The host windows' player, never used by the conversion.
+class LecteurMuet : public Lecteur {
+public:
+    void DefinirUrl(const QString&) override {}
+    QString Url() const override { return {}; }
+    void Play() override {}
+    void Stop() override {}
+    int PlayState() const override { return Indefini; }
+    double Duree() const override { return 0; }
+};
+
+class AffichageMuet : public AffichageConversion {
+public:
+    void DefinirProgressionMax(int) override {}
+    void DefinirProgressionValeur(int) override {}
+    void DefinirProgressionVisible(bool) override {}
+    QString Titre() const override { return m_titre; }
+    void DefinirTitre(const QString& titre) override { m_titre = titre; }
+    void DefinirPart(const QString&) override {}
+    void DefinirReste(const QString&) override {}
+    void Repeindre() override {}
+    bool AjoutAuCorpusCoche() const override { return false; }
+    void Fermer() override {}
+
+private:
+    QString m_titre;
+};
+
+}  // namespace pavelin

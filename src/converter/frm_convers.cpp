@@ -1,0 +1,386 @@
+#include "converter/frm_convers.h"
+
+#include "converter/acces_wav.h"
+#include "converter/barre_progression.h"
+#include "converter/controle_image.h"
+#include "converter/detourage.h"
+#include "converter/formater_duree.h"
+#include "platform/dialogues.h"
+#include "platform/lecteur.h"
+#include "shared/chemins.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QWindow>
+
+// The pictures live in this static library: pull them into whatever links the window.
+static void InitialiserImages() { Q_INIT_RESOURCE(pavelin); }
+
+namespace pavelin {
+
+namespace {
+
+const QColor CouleurPanneau(25, 24, 25);    // &H191819
+const QColor CouleurLegende(99, 99, 99);    // &H636363
+const QColor CouleurFichier(36, 36, 36);    // &H242424
+const QString TagFichier = QStringLiteral("Choisissez un fichier audio à convertir ---->");
+
+struct Legende {
+    int index;
+    QRect place;
+    const char* texte;
+};
+
+// Label3(0) to (8), in the order they are laid on the skin.
+const Legende Legendes[] = {
+    {0, {11, 5, 106, 14}, "Convertir un entretien"},
+    {2, {24, 96, 39, 14}, "Format :"},
+    {6, {24, 112, 37, 14}, "Fréqu. :"},
+    {3, {24, 128, 43, 14}, "Canaux :"},
+    {4, {24, 144, 30, 14}, "Type :"},
+    {5, {24, 160, 35, 14}, "Durée :"},
+    {7, {24, 176, 47, 14}, "Effectué :"},
+    {8, {24, 192, 43, 14}, "Restant :"},
+};
+
+// Text1 to Text5: the upper box stands behind the lower one, which overlaps it by 3 pixels.
+const QRect PlacesValeurs[] = {{72, 96, 65, 19}, {72, 112, 57, 19}, {72, 128, 33, 19}, {72, 144, 57, 19},
+                               {72, 160, 57, 19}};
+
+QString Indice(const char* nom, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(nom)).arg(index); }
+
+void Colorer(QWidget* controle, QPalette::ColorRole role, const QColor& couleur)
+{
+    QPalette palette = controle->palette();
+    palette.setColor(role, couleur);
+    controle->setPalette(palette);
+}
+
+ControleImage* Image(QWidget* parent, const QString& nom, const QRect& place, const QString& image,
+                     const QString& bulle = QString())
+{
+    auto* controle = new ControleImage(parent);
+    controle->setObjectName(nom);
+    controle->setGeometry(place);
+    controle->setPixmap(QPixmap(image));
+    controle->setScaledContents(true);
+    controle->setToolTip(bulle);
+    return controle;
+}
+
+ControleImage* Etiquette(QWidget* parent, const QString& nom, const QRect& place, const QString& texte,
+                         const QColor& couleur)
+{
+    auto* controle = new ControleImage(parent);
+    controle->setObjectName(nom);
+    controle->setGeometry(place);
+    controle->setText(texte);
+    controle->setTextFormat(Qt::PlainText);
+    Colorer(controle, QPalette::WindowText, couleur);
+    return controle;
+}
+
+// A text box without a visible frame, skipped by the Tab key; it takes the focus when clicked.
+QLineEdit* ZoneTexte(QWidget* parent, const QString& nom, const QRect& place, const QColor& fond)
+{
+    auto* zone = new QLineEdit(parent);
+    zone->setObjectName(nom);
+    zone->setGeometry(place);
+    zone->setFrame(false);
+    zone->setFocusPolicy(Qt::ClickFocus);
+    zone->setAttribute(Qt::WA_NoMousePropagation);
+    Colorer(zone, QPalette::Base, fond);
+    Colorer(zone, QPalette::Text, Qt::white);
+    return zone;
+}
+
+QString TexteCanaux(int nbCanaux)
+{
+    switch (nbCanaux) {
+    case 0: return QString();
+    case 1: return QStringLiteral("Mono");
+    case 2: return QStringLiteral("Stereo");
+    default: return QString::number(nbCanaux) + QStringLiteral(" canaux");
+    }
+}
+
+}  // namespace
+
+FrmConvers::FrmConvers(Contexte& ctx, Lecteur& lecteur, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_ctx(ctx), m_lecteur(lecteur)
+{
+    InitialiserImages();
+    setObjectName(QStringLiteral("FrmConvers"));
+    setWindowTitle(QStringLiteral("Conversion"));
+    setWindowIcon(QIcon(QStringLiteral(":/icone.png")));
+    setFixedSize(632, 261);
+    move(178, 209);
+    setAutoFillBackground(true);
+    Colorer(this, QPalette::Window, CouleurPanneau);
+    QFont police(QStringLiteral("Arial"));
+    police.setPointSizeF(8.25);
+    setFont(police);
+    Construire_Controles();
+    Form_Load();
+}
+
+// Every control, laid on the skin from back to front; the child windows (boxes, bar, player buttons)
+// come last, since they always stand in front of the labels and pictures.
+void FrmConvers::Construire_Controles()
+{
+    m_picture1 = new ControleImage(this);
+    m_picture1->setObjectName(QStringLiteral("Picture1"));
+    m_picture1->setFocusPolicy(Qt::TabFocus);
+    connect(m_picture1, &ControleImage::appuye, this, &FrmConvers::Picture1_MouseDown);
+    connect(m_picture1, &ControleImage::deplace, this, &FrmConvers::Picture1_MouseMove);
+    connect(m_picture1, &ControleImage::relache, this, [this] { m_suivre = false; });
+    QWidget* peau = m_picture1;
+
+    // The open button's pressed look stands behind the title band until a press brings it to the front.
+    m_imgBtn[2] = Image(peau, Indice("ImgBtn", 2), {528, 32, 94, 45}, QStringLiteral(":/ouvrir_appuye.png"),
+                        QStringLiteral("Ouvrir la fenêtre de saisie"));
+    Image(peau, Indice("Imagetitre", 1), {8, 24, 617, 63}, QStringLiteral(":/bande_titre.png"));
+    m_imgBtn[3] = Image(peau, Indice("ImgBtn", 3), {528, 32, 94, 45}, QStringLiteral(":/ouvrir.png"),
+                        QStringLiteral("Ouvrir un fichier"));
+    Etiquette(peau, Indice("Label3", 1), {72, 44, 38, 14}, QStringLiteral("Fichier :"), CouleurLegende);
+    Image(peau, QStringLiteral("Image1"), {120, 40, 396, 26}, QStringLiteral(":/cadre_fichier.png"));
+    for (const Legende& l : Legendes) {
+        QLabel* legende =
+            Etiquette(peau, Indice("Label3", l.index), l.place, QString::fromUtf8(l.texte), CouleurLegende);
+        QFont police = legende->font();
+        police.setItalic(l.index == 0);  // the window's title
+        legende->setFont(police);
+    }
+    m_lblPrc = Etiquette(peau, QStringLiteral("LblPrc"), {72, 176, 33, 17}, QString(), Qt::white);
+    m_lblRest = Etiquette(peau, QStringLiteral("LblRest"), {72, 192, 33, 17}, QString(), Qt::white);
+    m_imgBtn[0] = Image(peau, Indice("ImgBtn", 0), {464, 200, 160, 48}, QStringLiteral(":/convertir.png"));
+    m_imgBtn[1] = Image(peau, Indice("ImgBtn", 1), {464, 200, 160, 48}, QStringLiteral(":/convertir_appuye.png"));
+    m_imgBtn[1]->hide();
+    for (int i = 0; i < int(m_imgBtn.size()); ++i) {
+        connect(m_imgBtn[i], &ControleImage::appuye, this, [this, i] { ImgBtn_MouseDown(i); });
+        connect(m_imgBtn[i], &ControleImage::relache, this, [this, i] { ImgBtn_MouseUp(i); });
+    }
+    ControleImage* fermer = Etiquette(peau, Indice("lbl_fermer", 0), {600, 0, 33, 29}, QString(), Qt::white);
+    fermer->setCursor(QCursor(QPixmap(QStringLiteral(":/main.png")), 5, 0));
+    connect(fermer, &ControleImage::clique, this, &FrmConvers::lbl_fermer_Click);
+
+    m_progressBar1 = new BarreProgression(peau);
+    m_progressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    m_progressBar1->setGeometry(8, 87, 619, 4);
+    m_progressBar1->hide();
+    for (int i = 0; i < int(m_text.size()); ++i) {
+        // Clear over the panel: only the text shows, and the boxes' lower edge, which overlaps the labels
+        // below (Text5 over LblPrc), does not cut their text.
+        m_text[i] = ZoneTexte(peau, QStringLiteral("Text%1").arg(i + 1), PlacesValeurs[i], Qt::transparent);
+        // The narrow boxes need their whole width: "Stereo" just fits in the channel box.
+        m_text[i]->setTextMargins(-2, 0, -2, 0);
+        m_text[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    m_txtFichConvert = ZoneTexte(peau, QStringLiteral("TxtFichConvert"), {128, 45, 385, 18}, CouleurFichier);
+    m_txtFichConvert->setText(TagFichier);
+    m_txtFichConvert->installEventFilter(this);
+
+    ControleImage* lecture = Image(peau, Indice("ImgMedia", 1), {16, 32, 41, 41}, QStringLiteral(":/lecture.png"),
+                                   QStringLiteral("Redémarrer la lecture"));
+    m_pause = Image(peau, Indice("ImgMedia", 4), {16, 32, 41, 41}, QStringLiteral(":/pause.png"),
+                    QStringLiteral("Pause"));
+    m_pause->hide();
+    for (auto [controle, index] : {std::pair{lecture, 1}, std::pair{m_pause, 4}}) {
+        controle->setFocusPolicy(Qt::ClickFocus);
+        connect(controle, &ControleImage::clique, this, [this, index] { ImgMedia_Click(index); });
+    }
+
+    m_chkAjout = new QCheckBox(QStringLiteral("Ajouter le fichier au corpus à la fin de la conversion"), peau);
+    m_chkAjout->setObjectName(QStringLiteral("ChkAjout"));
+    m_chkAjout->setGeometry(24, 216, 281, 13);
+    m_chkAjout->setAttribute(Qt::WA_NoMousePropagation);
+    m_chkAjout->setAutoFillBackground(true);
+    Colorer(m_chkAjout, QPalette::Window, CouleurPanneau);
+    Colorer(m_chkAjout, QPalette::WindowText, Qt::white);
+    m_chkAjout->hide();
+}
+
+// The skin fills the window, whose outline is cut to the skin's before it is first shown.
+void FrmConvers::Form_Load()
+{
+    const QImage peau(QStringLiteral(":/peau.png"));
+    m_picture1->setPixmap(QPixmap::fromImage(peau));
+    m_picture1->setGeometry(0, 0, peau.width(), peau.height());
+    const QRegion region = Creer_RegionImage(peau);
+    if (!region.isEmpty())
+        setMask(region);
+    m_picture1->setFocus();
+}
+
+// The left button drags the window, as a title bar would; the others only take the focus.
+void FrmConvers::Picture1_MouseDown(QPoint global, Qt::MouseButton bouton)
+{
+    m_picture1->setFocus(Qt::MouseFocusReason);
+    if (bouton != Qt::LeftButton)
+        return;
+    if (windowHandle() && windowHandle()->startSystemMove())
+        return;
+    // Where the platform does not move windows itself, the window follows the mouse until release.
+    m_suivre = true;
+    m_prise = global - pos();
+}
+
+void FrmConvers::Picture1_MouseMove(QPoint global)
+{
+    if (m_suivre)
+        move(global - m_prise);
+}
+
+void FrmConvers::lbl_fermer_Click() { close(); }
+
+void FrmConvers::Fermer() { close(); }
+
+// Unloading the window takes the player with it: the sound stops.
+void FrmConvers::closeEvent(QCloseEvent* event)
+{
+    m_lecteur.Stop();
+    event->accept();
+}
+
+void FrmConvers::ImgBtn_MouseDown(int index)
+{
+    switch (index) {
+    case 0: m_imgBtn[1]->show(); break;
+    case 3:
+        m_imgBtn[2]->show();
+        m_imgBtn[2]->raise();
+        break;
+    default: break;
+    }
+}
+
+void FrmConvers::ImgBtn_MouseUp(int index)
+{
+    switch (index) {
+    case 0:
+        // The normal look comes back at once: the conversion below keeps the event loop waiting.
+        m_imgBtn[1]->hide();
+        m_picture1->repaint(m_imgBtn[1]->geometry());
+        if (!m_fichierChoisi.isEmpty())
+            Convertir_Wav8b(m_ctx, m_fichierChoisi, *this);
+        break;
+    case 3:
+        m_imgBtn[2]->hide();
+        m_fichierChoisi = m_ctx.dialogues.ShowOpen(QStringLiteral("Choisissez un fichier Son"),
+                                                   QStringLiteral("Fichiers WAV|*.Wav"), QStringLiteral("Wav"));
+        if (m_fichierChoisi.isEmpty())
+            return;
+        m_txtFichConvert->setText(NomDeFichier(m_fichierChoisi));
+        m_lecteur.DefinirUrl(m_fichierChoisi);
+        m_lecteur.Stop();
+        m_ctx.Entete = Lire_EnteteWav(m_ctx, m_lecteur.Url());
+        Afficher_Entete();
+        break;
+    default: break;
+    }
+}
+
+void FrmConvers::Afficher_Entete()
+{
+    const EnteteWav& e = m_ctx.Entete;
+    m_text[0]->setText(e.FormatAudio == 1 ? QStringLiteral("WAV PCM") : QStringLiteral("WAV ---"));
+    m_text[1]->setText(QString::number(e.Frequence) + QStringLiteral(" Hz"));
+    m_text[2]->setText(TexteCanaux(e.NbCanaux));
+    m_text[3]->setText(QString::number(e.BitsParEch) + QStringLiteral(" bits"));
+    // The data size is unsigned on disk: read as signed, sounds of 2 GiB and more would last 00:00.
+    const double taille = static_cast<std::uint32_t>(e.TailleData);
+    m_text[4]->setText(e.OctetsParSec == 0 ? QString() : Formater_Duree(taille / e.OctetsParSec));
+}
+
+void FrmConvers::ImgMedia_Click(int index)
+{
+    if (m_lecteur.Url().isEmpty())
+        return;
+    if (index == 1) {
+        m_lecteur.Play();
+        m_pause->show();
+    } else if (index == 4) {
+        m_lecteur.Stop();
+        m_pause->hide();
+    }
+}
+
+bool FrmConvers::eventFilter(QObject* objet, QEvent* event)
+{
+    if (objet == m_txtFichConvert && event->type() == QEvent::FocusIn)
+        TxtFichConvert_GotFocus();
+    else if (objet == m_txtFichConvert && event->type() == QEvent::FocusOut)
+        TxtFichConvert_LostFocus();
+    return QWidget::eventFilter(objet, event);
+}
+
+void FrmConvers::TxtFichConvert_GotFocus()
+{
+    if (m_txtFichConvert->text() == TagFichier)
+        m_txtFichConvert->clear();
+}
+
+void FrmConvers::TxtFichConvert_LostFocus()
+{
+    if (m_txtFichConvert->text().isEmpty())
+        m_txtFichConvert->setText(TagFichier);
+}
+
+void FrmConvers::DefinirProgressionMax(int max) { m_progressBar1->DefinirMax(max); }
+
+void FrmConvers::DefinirProgressionValeur(int valeur)
+{
+    if (m_progressBar1->DefinirValeur(valeur))
+        ARepeindre(m_progressBar1);
+}
+
+void FrmConvers::DefinirProgressionVisible(bool visible)
+{
+    if (m_progressBar1->isHidden() == !visible)
+        return;
+    m_progressBar1->setVisible(visible);
+    ARepeindre(m_progressBar1);
+}
+
+QString FrmConvers::Titre() const { return windowTitle(); }
+
+void FrmConvers::DefinirTitre(const QString& titre) { setWindowTitle(titre); }
+
+void FrmConvers::DefinirPart(const QString& texte)
+{
+    if (m_lblPrc->text() == texte)
+        return;
+    m_lblPrc->setText(texte);
+    ARepeindre(m_lblPrc);
+}
+
+void FrmConvers::DefinirReste(const QString& texte)
+{
+    if (m_lblRest->text() == texte)
+        return;
+    m_lblRest->setText(texte);
+    ARepeindre(m_lblRest);
+}
+
+// The control is also marked for the event loop, which paints it should no repaint come before.
+void FrmConvers::ARepeindre(QWidget* controle)
+{
+    m_aRepeindre += controle->geometry();
+    controle->update();
+}
+
+// Paints what changed now, without going back to the event loop (no input is handled meanwhile); changes
+// that come within PeriodeImageMs of the last repaint wait for the next one.
+void FrmConvers::Repeindre()
+{
+    if (m_aRepeindre.isEmpty() || (m_dernierePeinture.isValid() && m_dernierePeinture.elapsed() < PeriodeImageMs))
+        return;
+    m_picture1->repaint(m_aRepeindre);
+    m_aRepeindre = QRegion();
+    m_dernierePeinture.start();
+}
+
+bool FrmConvers::AjoutAuCorpusCoche() const { return m_chkAjout->isChecked(); }
+
+}  // namespace pavelin
