@@ -1,5 +1,6 @@
 #include "shared/fichier_ecoute.h"
 
+#include "shared/fichiers.h"
 #include "shared/nombres.h"
 
 #include <QFile>
@@ -20,8 +21,8 @@ std::int32_t NbTranchesEcoute(double duree)
 
 std::optional<QByteArray> LireFichierEcoute(const QString& chemin, std::int32_t nbTranches)
 {
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    QFile fichier;
+    if (!OuvrirFichierOrdinaire(fichier, chemin))
         return std::nullopt;
     // Read by pieces up to the count or the file's end, so that a huge count allocates nothing the file
     // does not hold, without asking the file's size.

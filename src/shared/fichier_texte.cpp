@@ -1,5 +1,7 @@
 #include "shared/fichier_texte.h"
 
+#include "shared/fichiers.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -114,8 +116,8 @@ QList<QStringView> DecouperLignes(QStringView texte)
 
 std::optional<QString> LireFichierTexte(const QString& chemin, QString tampon)
 {
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    QFile fichier;
+    if (!OuvrirFichierOrdinaire(fichier, chemin))
         return std::nullopt;
     // Decoded piece by piece from a small buffer: the file's bytes are never held whole beside their text,
     // which keeps the reading of many files from growing and shrinking the heap at each one. Reading the

@@ -4,10 +4,27 @@
 
 #include <QDirIterator>
 #include <QFileInfo>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace pavelin {
 
 bool FichierCache(const QString& chemin) { return NomDeFichier(chemin).startsWith(u'.'); }
+
+bool OuvrirFichierOrdinaire(QFile& fichier, const QString& chemin)
+{
+    const int descripteur = ::open(QFile::encodeName(chemin).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descripteur < 0)
+        return false;
+    struct stat etat {};
+    if (::fstat(descripteur, &etat) != 0 || !S_ISREG(etat.st_mode)
+        || !fichier.open(descripteur, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(descripteur);
+        return false;
+    }
+    return true;
+}
 
 QString TrouverFichier(const QString& chemin)
 {

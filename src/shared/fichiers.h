@@ -2,6 +2,7 @@
 
 #include "shared/declarations.h"
 
+#include <QFile>
 #include <QString>
 #include <QStringView>
 #include <optional>
@@ -10,6 +11,10 @@ namespace pavelin {
 
 // A hidden file (its name begins with a dot) does not count as a file of the corpus.
 bool FichierCache(const QString& chemin);
+
+// Opens a regular file for reading, unbuffered. A folder, a pipe or a device is refused without being
+// waited on (a pipe would hold the reading until someone wrote to it).
+bool OuvrirFichierOrdinaire(QFile& fichier, const QString& chemin);
 
 // The path of the regular, visible file that answers to `chemin`, names being matched as on the system
 // the corpora come from: the exact name first, else the one name of its folder that equals it without

@@ -4,6 +4,7 @@
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace pavelin {
 namespace {
@@ -37,6 +38,27 @@ TEST(TrouverFichier, ExactNameFirstThenTheOneCaseInsensitiveMatch)
     }
     EXPECT_EQ(TrouverFichier(QString()), QString());
     EXPECT_EQ(TrouverFichier(d.filePath("absent/seul.rtr")), QString());
+}
+
+// Catches a pipe that holds the reading until someone writes to it, or a folder or device taken for a file.
+TEST(OuvrirFichierOrdinaire, OpensRegularFilesOnly)
+{
+    QTemporaryDir d;
+    ASSERT_TRUE(EcrireOctets(d.filePath("f.Rtr"), "x"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(d.filePath("tube.Rtr")).constData(), 0600), 0);
+    const struct { QString chemin; bool ouvert; } cas[] = {
+        {d.filePath("f.Rtr"), true},
+        {d.filePath("tube.Rtr"), false},
+        {d.path(), false},
+        {QStringLiteral("/dev/null"), false},
+        {d.filePath("absent.Rtr"), false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.chemin.toStdString());
+        QFile fichier;
+        EXPECT_EQ(OuvrirFichierOrdinaire(fichier, c.chemin), c.ouvert);
+        EXPECT_EQ(fichier.isOpen(), c.ouvert);
+    }
 }
 
 // Catches a reading that skips the exact name, reads a hidden file, or gives up on a case-mismatched
