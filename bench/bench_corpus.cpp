@@ -56,14 +56,16 @@ QByteArray Retranscription(int i)
     // Times as the host writes them: decimal comma, no group separator.
     QLocale francais(QLocale::French, QLocale::France);
     francais.setNumberOptions(QLocale::OmitGroupSeparator);
-    QByteArray t = francais.toString(Duree).toLatin1() + "\r\n<|OBS|\r\nEntretien mené à domicile.\r\n>|OBS|\r\n";
+    QByteArray t = francais.toString(Duree).toLatin1()
+                   + QStringLiteral("\r\n<|OBS|\r\nEntretien mené à domicile.\r\n>|OBS|\r\n").toLatin1();
     t += "<|ATTR|\r\n1,1\r\n2,3\r\n3,99\r\n>|ATTR|\r\n";
     const double pas = Duree / NbExtraits;
     for (int k = 0; k < NbExtraits; ++k) {
         const double debut = k * pas + 0.5;
         t += "::" + francais.toString(debut).toLatin1() + "::" + QByteArray::number(100 + (i + k) % 20) + "\r\n";
-        t += "Alors je suis arrive dans le quartier en mille neuf cent soixante-dix, avec mes parents.\r\n";
-        t += "Et puis on a trouve un logement pres de l'usine, ce n'etait pas tres grand.\r\n";
+        t += QStringLiteral("Alors je suis arrivé dans le quartier en mille neuf cent soixante-dix, avec mes parents.\r\n"
+                            "Et puis on a trouvé un logement près de l'usine, ce n'était pas très grand.\r\n")
+                 .toLatin1();
         t += "::" + francais.toString(debut + pas / 2).toLatin1() + "::\r\n";
     }
     return t;

@@ -3,7 +3,6 @@
 #include "shared/fichiers.h"
 #include "shared/nombres.h"
 
-#include <QFile>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -21,8 +20,8 @@ std::int32_t NbTranchesEcoute(double duree)
 
 std::optional<QByteArray> LireFichierEcoute(const QString& chemin, std::int32_t nbTranches)
 {
-    QFile fichier;
-    if (!OuvrirFichierOrdinaire(fichier, chemin))
+    FichierOrdinaire fichier(chemin);
+    if (!fichier.Ouvert())
         return std::nullopt;
     // Read by pieces up to the count or the file's end, so that a huge count allocates nothing the file
     // does not hold, without asking the file's size.
@@ -31,7 +30,7 @@ std::optional<QByteArray> LireFichierEcoute(const QString& chemin, std::int32_t 
     while (octets.size() < nbTranches) {
         const qint64 avant = octets.size();
         octets.resize(avant + std::min<qint64>(Morceau, nbTranches - avant));
-        const qint64 lus = fichier.read(octets.data() + avant, octets.size() - avant);
+        const qint64 lus = fichier.Lire(octets.data() + avant, octets.size() - avant);
         if (lus < 0)
             return std::nullopt;
         octets.resize(avant + lus);

@@ -2,7 +2,6 @@
 
 #include "shared/fichiers.h"
 
-#include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -50,14 +49,17 @@ QChar* DecoderVers(QChar* sortie, QByteArrayView octets)
 {
     QStringDecoder latin1(QStringDecoder::Latin1);
     QChar* const fin = latin1.appendToBuffer(sortie, octets);
-    // Only bytes of 0x80 and above may need mending: blocks of eight ASCII bytes are passed over at once.
+    // Only bytes 0x80 to 0x9F need mending: blocks of eight bytes holding none are passed over at once.
     const auto& differences = Differences();
     const qsizetype n = octets.size();
     for (qsizetype i = 0; i < n; ++i) {
         if (i + 8 <= n) {
             quint64 bloc = 0;
             std::memcpy(&bloc, octets.data() + i, 8);
-            if ((bloc & 0x8080808080808080ull) == 0) {
+            // Each byte's top three bits, compared with 100: a byte of the block is 0 where they match.
+            const quint64 ecart = (bloc & 0xE0E0E0E0E0E0E0E0ull) ^ 0x8080808080808080ull;
+            const bool octetNul = ((ecart - 0x0101010101010101ull) & ~ecart & 0x8080808080808080ull) != 0;
+            if (!octetNul) {
                 i += 7;
                 continue;
             }
@@ -116,18 +118,18 @@ QList<QStringView> DecouperLignes(QStringView texte)
 
 std::optional<QString> LireFichierTexte(const QString& chemin, QString tampon)
 {
-    QFile fichier;
-    if (!OuvrirFichierOrdinaire(fichier, chemin))
+    FichierOrdinaire fichier(chemin);
+    if (!fichier.Ouvert())
         return std::nullopt;
     // Decoded piece by piece from a small buffer: the file's bytes are never held whole beside their text,
     // which keeps the reading of many files from growing and shrinking the heap at each one. Reading the
     // size the file has, and no more, spares a last read that would only find its end.
     QString texte = std::move(tampon);
-    texte.resize(fichier.size());  // one character per byte
+    texte.resize(fichier.Taille());  // one character per byte
     QChar* fin = texte.data();
     std::array<char, 65536> morceau;
     for (qint64 reste = texte.size(); reste > 0;) {
-        const qint64 lus = fichier.read(morceau.data(), std::min<qint64>(reste, morceau.size()));
+        const qint64 lus = fichier.Lire(morceau.data(), std::min<qint64>(reste, morceau.size()));
         if (lus < 0)
             return std::nullopt;
         if (lus == 0)

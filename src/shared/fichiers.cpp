@@ -3,7 +3,9 @@
 #include "shared/chemins.h"
 
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,18 +14,33 @@ namespace pavelin {
 
 bool FichierCache(const QString& chemin) { return NomDeFichier(chemin).startsWith(u'.'); }
 
-bool OuvrirFichierOrdinaire(QFile& fichier, const QString& chemin)
+FichierOrdinaire::FichierOrdinaire(const QString& chemin)
 {
     const int descripteur = ::open(QFile::encodeName(chemin).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descripteur < 0)
-        return false;
+        return;
     struct stat etat {};
-    if (::fstat(descripteur, &etat) != 0 || !S_ISREG(etat.st_mode)
-        || !fichier.open(descripteur, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+    if (::fstat(descripteur, &etat) != 0 || !S_ISREG(etat.st_mode)) {
         ::close(descripteur);
-        return false;
+        return;
     }
-    return true;
+    m_descripteur = descripteur;
+    m_taille = etat.st_size;
+}
+
+FichierOrdinaire::~FichierOrdinaire()
+{
+    if (m_descripteur >= 0)
+        ::close(m_descripteur);
+}
+
+qint64 FichierOrdinaire::Lire(char* tampon, qint64 taille)
+{
+    ssize_t lus = -1;
+    do {
+        lus = ::read(m_descripteur, tampon, static_cast<std::size_t>(taille));
+    } while (lus < 0 && errno == EINTR);
+    return lus;
 }
 
 QString TrouverFichier(const QString& chemin)

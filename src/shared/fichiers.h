@@ -2,7 +2,6 @@
 
 #include "shared/declarations.h"
 
-#include <QFile>
 #include <QString>
 #include <QStringView>
 #include <optional>
@@ -12,9 +11,25 @@ namespace pavelin {
 // A hidden file (its name begins with a dot) does not count as a file of the corpus.
 bool FichierCache(const QString& chemin);
 
-// Opens a regular file for reading, unbuffered. A folder, a pipe or a device is refused without being
-// waited on (a pipe would hold the reading until someone wrote to it).
-bool OuvrirFichierOrdinaire(QFile& fichier, const QString& chemin);
+// A regular file open for reading, closed with this object. Opening never waits: a folder, a pipe or a
+// device is refused (a pipe would hold the reading until someone wrote to it, and QFile cannot open
+// without waiting). Plain system calls, as few as a reading needs: a corpus reads thousands of files.
+class FichierOrdinaire {
+public:
+    explicit FichierOrdinaire(const QString& chemin);
+    ~FichierOrdinaire();
+    FichierOrdinaire(const FichierOrdinaire&) = delete;
+    FichierOrdinaire& operator=(const FichierOrdinaire&) = delete;
+
+    bool Ouvert() const { return m_descripteur >= 0; }
+    qint64 Taille() const { return m_taille; }  // when opened
+    // Reads up to `taille` bytes: fewer at the end of the file, 0 past it, -1 on a failure.
+    qint64 Lire(char* tampon, qint64 taille);
+
+private:
+    int m_descripteur = -1;
+    qint64 m_taille = 0;
+};
 
 // The path of the regular, visible file that answers to `chemin`, names being matched as on the system
 // the corpora come from: the exact name first, else the one name of its folder that equals it without

@@ -2,6 +2,7 @@
 
 #include "support/fichiers_test.h"
 
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -64,6 +65,21 @@ TEST(FichierTexte, EveryByteButLineEndsSurvivesAReadAndAWrite)
     const QString copie = dossier.filePath("copie.txt");
     ASSERT_TRUE(EcrireFichierTexte(copie, {lignes[0].toString()}).Reussi());
     EXPECT_EQ(LireOctets(copie), octets + "\r\n");
+}
+
+// Catches a quick pass over plain blocks that misses a byte to mend, wherever it stands among others.
+TEST(DecoderWindows1252, AgreesWithQtsCodecForEveryByteAtEveryPlace)
+{
+    QStringDecoder codec("windows-1252");
+    for (int octet = 0; octet < 256; ++octet) {
+        for (int place = 0; place < 16; ++place) {
+            QByteArray octets(17, 'a');
+            octets[8] = '\xE9';  // a high byte that needs no mending, in the second block
+            octets[place] = static_cast<char>(octet);
+            SCOPED_TRACE(testing::Message() << octet << " at " << place);
+            ASSERT_EQ(DecoderWindows1252(octets), codec.decode(octets));
+        }
+    }
 }
 
 // Catches lines written with a bare LF, or the last line left without its end.

@@ -41,7 +41,7 @@ TEST(TrouverFichier, ExactNameFirstThenTheOneCaseInsensitiveMatch)
 }
 
 // Catches a pipe that holds the reading until someone writes to it, or a folder or device taken for a file.
-TEST(OuvrirFichierOrdinaire, OpensRegularFilesOnly)
+TEST(FichierOrdinaire, OpensRegularFilesOnly)
 {
     QTemporaryDir d;
     ASSERT_TRUE(EcrireOctets(d.filePath("f.Rtr"), "x"));
@@ -55,10 +55,15 @@ TEST(OuvrirFichierOrdinaire, OpensRegularFilesOnly)
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.chemin.toStdString());
-        QFile fichier;
-        EXPECT_EQ(OuvrirFichierOrdinaire(fichier, c.chemin), c.ouvert);
-        EXPECT_EQ(fichier.isOpen(), c.ouvert);
+        FichierOrdinaire fichier(c.chemin);
+        EXPECT_EQ(fichier.Ouvert(), c.ouvert);
     }
+    FichierOrdinaire fichier(d.filePath("f.Rtr"));
+    char octets[4] = {};
+    EXPECT_EQ(fichier.Taille(), 1);
+    EXPECT_EQ(fichier.Lire(octets, sizeof octets), 1);
+    EXPECT_EQ(octets[0], 'x');
+    EXPECT_EQ(fichier.Lire(octets, sizeof octets), 0);
 }
 
 // Catches a reading that skips the exact name, reads a hidden file, or gives up on a case-mismatched
