@@ -14,6 +14,9 @@ struct CasEcoute {
     float prcLect;
 };
 
+// Cases show by their name in test names and failures.
+void PrintTo(const CasEcoute& c, std::ostream* os) { *os << c.nom; }
+
 class PartEcoutee : public testing::TestWithParam<CasEcoute> {};
 
 QByteArray Octets(std::initializer_list<int> valeurs)

@@ -44,6 +44,9 @@ struct CasReecriture {
     QByteArray apres;
 };
 
+// Cases show by their name in test names and failures.
+void PrintTo(const CasReecriture& c, std::ostream* os) { *os << c.nom; }
+
 class Reecriture : public testing::TestWithParam<CasReecriture> {};
 
 // Catches any change to the lines outside the interview section (bytes, empty lines, order), a section

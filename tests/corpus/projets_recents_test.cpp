@@ -36,6 +36,9 @@ struct CasListe {
     QByteArray apres;
 };
 
+// Cases show by their name in test names and failures.
+void PrintTo(const CasListe& c, std::ostream* os) { *os << c.nom; }
+
 class ListeRecente : public testing::TestWithParam<CasListe> {};
 
 // Catches the opened corpus not put first, other entries reordered or lost, empty lines kept, or

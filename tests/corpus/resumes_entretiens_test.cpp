@@ -20,6 +20,9 @@ struct CasResume {
     QStringList debuts, fins, themes;
 };
 
+// Cases show by their name in test names and failures.
+void PrintTo(const CasResume& c, std::ostream* os) { *os << c.nom; }
+
 class Resume : public testing::TestWithParam<CasResume> {};
 
 QStringList Ligne(const Tableau<QString>& t, int n)

@@ -15,6 +15,9 @@ struct CasAttribut {
     std::vector<std::pair<int, float>> valeurs;  // every entry that differs from its earlier value 7
 };
 
+// Cases show by their name in test names and failures.
+void PrintTo(const CasAttribut& c, std::ostream* os) { *os << c.nom; }
+
 class Attributs : public testing::TestWithParam<CasAttribut> {};
 
 // Catches values rounded or read with the locale, blanks not skipped, variables outside 1..99 written

@@ -22,6 +22,9 @@ struct CasLigne {
     std::vector<Entree> attendues;  // every entry that is not empty afterwards
 };
 
+// Cases show by their name in test names and failures.
+void PrintTo(const CasLigne& c, std::ostream* os) { *os << c.nom; }
+
 class LignesDuDictionnaire : public testing::TestWithParam<CasLigne> {};
 
 std::vector<Entree> EntreesNonVides(const Dictionnaire& d)

@@ -14,6 +14,9 @@ struct CasSection {
     QStringList lignes;
 };
 
+// Cases show by their name in test names and failures.
+void PrintTo(const CasSection& c, std::ostream* os) { *os << c.nom; }
+
 class SectionDesThemes : public testing::TestWithParam<CasSection> {};
 
 // Catches a reader that depends on the stored order, misses a tag sharing its line, ignores letter case,

@@ -29,6 +29,9 @@ struct CasExtraits {
     std::vector<Extrait> table;  // elements 0 to NbXtr
 };
 
+// Cases show by their name in test names and failures.
+void PrintTo(const CasExtraits& c, std::ostream* os) { *os << c.nom; }
+
 class Extraits : public testing::TestWithParam<CasExtraits> {};
 
 // Catches wrong cuts of times and themes, markers that do not alternate, text lines given to the wrong
