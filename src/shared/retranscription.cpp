@@ -19,6 +19,15 @@ qsizetype PositionMarqueur(QStringView ligne, qsizetype depuis)
     return -1;
 }
 
+// Cuts a marker line whose first "::" stands at p1.
+Marqueur Decouper(QStringView ligne, qsizetype p1)
+{
+    const qsizetype p2 = PositionMarqueur(ligne, p1 + 1);
+    if (p2 < 0)
+        return Marqueur{};
+    return Marqueur{ligne.sliced(p1 + 2, std::max<qsizetype>(0, p2 - p1 - 2)), ligne.sliced(p2 + 2).left(3)};
+}
+
 }  // namespace
 
 std::optional<Marqueur> DecouperMarqueur(QStringView ligne)
@@ -26,21 +35,19 @@ std::optional<Marqueur> DecouperMarqueur(QStringView ligne)
     const qsizetype p1 = PositionMarqueur(ligne, 0);
     if (p1 < 0)
         return std::nullopt;
-    const qsizetype p2 = PositionMarqueur(ligne, p1 + 1);
-    if (p2 < 0)
-        return Marqueur{};
-    return Marqueur{ligne.sliced(p1 + 2, std::max<qsizetype>(0, p2 - p1 - 2)), ligne.sliced(p2 + 2).left(3)};
+    return Decouper(ligne, p1);
 }
 
 std::optional<MarqueurTrouve> MarqueurSuivant(QStringView texte, qsizetype depuis)
 {
-    // "::" holds no line end: the first one from `depuis` on is the first marker line's.
+    // "::" holds no line end: the first one from `depuis` on is the first marker line's, and the first
+    // "::" of that line.
     const qsizetype p = PositionMarqueur(texte, depuis);
     if (p < 0)
         return std::nullopt;
     const qsizetype debut = DebutDeLigne(texte, p, depuis);
     const qsizetype fin = FinDeLigne(texte, p);
-    return MarqueurTrouve{*DecouperMarqueur(texte.sliced(debut, fin - debut)), LigneSuivante(texte, fin)};
+    return MarqueurTrouve{Decouper(texte.sliced(debut, fin - debut), p - debut), LigneSuivante(texte, fin)};
 }
 
 std::optional<QString> LireRetranscription(const EtatCorpus& corpus, std::size_t i, QString tampon)
