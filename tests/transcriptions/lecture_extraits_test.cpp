@@ -104,6 +104,32 @@ TEST(Lire_Extraits, WithoutACurrentInterviewTheBoxAndAnEmptyTable)
     }
 }
 
+// Boxes that note the listening window's pointer at the moment they show.
+class BoitesPointeur : public test::FakeDialogues {
+public:
+    int MsgBox(const QString& texte, int style, const QString& titre) override
+    {
+        pointeurs.push_back(hote->Fenetre("FrmEcoute").MousePointer());
+        return FakeDialogues::MsgBox(texte, style, titre);
+    }
+    ModeleHote* hote = nullptr;
+    std::vector<int> pointeurs;
+};
+
+// Catches a reading that does not show the hourglass while it works (here, while its box shows).
+TEST(Lire_Extraits, TheHourglassShowsWhileItWorks)
+{
+    BoitesPointeur boites;
+    test::FakeHorloge horloge;
+    test::FakeLecteur lecteur;
+    ModeleHote hote(boites, lecteur);
+    boites.hote = &hote;
+    Contexte ctx(boites, horloge, hote);
+    Lire_Extraits(ctx);
+    EXPECT_EQ(boites.pointeurs, std::vector<int>{FenetreHote::Sablier});
+    EXPECT_EQ(hote.Fenetre("FrmEcoute").MousePointer(), FenetreHote::Fleche);
+}
+
 // Catches a missing transcription that shows a box, keeps the extracts of the interview read before, or
 // leaves the hourglass on the listening window.
 TEST(Lire_Extraits, WithoutATranscriptionTheTableIsEmptiedSilently)
