@@ -200,8 +200,9 @@ void Convertir_Wav8b(Contexte& ctx, const QString& NomFich, AffichageConversion&
     ctx.Entete = EnteteDeSortie(ctx.Entete, N, k);
 
     // Written beside the target and renamed over it once complete: a failure leaves an earlier output intact.
+    // Unbuffered: a buffered QSaveFile may lose a short write at commit() and still report success.
     QSaveFile sortie(NomDeSortie(NomFich));
-    if (!sortie.open(QIODevice::WriteOnly)) {
+    if (!sortie.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         SignalerEchec(ctx, affichage, SortieImpossible);
         return;
     }

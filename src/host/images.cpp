@@ -1,10 +1,11 @@
 #include "host/images.h"
 
 #include "host/host_error.h"
+#include "shared/fichier_texte.h"
 
+#include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 
 namespace pavelin {
 
@@ -24,14 +25,14 @@ void SavePicture(const QImage& picture, const QString& chemin)
 {
     if (picture.isNull())
         throw HostError(QStringLiteral("Aucune image à enregistrer dans %1").arg(chemin));
-    QSaveFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly))
-        throw HostError(QStringLiteral("Impossible d'écrire l'image %1 (%2)").arg(chemin, fichier.errorString()));
-    QImageWriter ecrivain(&fichier, "BMP");
+    QByteArray octets;
+    QBuffer tampon(&octets);
+    tampon.open(QIODevice::WriteOnly);
+    QImageWriter ecrivain(&tampon, "BMP");
     if (!ecrivain.write(picture.convertToFormat(QImage::Format_RGB888)))
         throw HostError(QStringLiteral("Impossible d'écrire l'image %1 (%2)").arg(chemin, ecrivain.errorString()));
-    if (!fichier.commit())
-        throw HostError(QStringLiteral("Impossible d'écrire l'image %1 (%2)").arg(chemin, fichier.errorString()));
+    if (!RemplacerFichier(chemin, octets))
+        throw HostError(QStringLiteral("Impossible d'écrire l'image %1").arg(chemin));
 }
 
 }  // namespace pavelin

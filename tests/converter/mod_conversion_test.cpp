@@ -334,23 +334,27 @@ int ConvertirEtDonnerLeStyle(Contexte& ctx, test::FakeDialogues& dialogues, Affi
     return dernier.texte.contains(raison) && dernier.titre == TitreConversion ? dernier.style : 201;
 }
 
-// Catches a disk that fills up mid-way leaving a half-written output or a temporary file, destroying the
-// earlier output, or being reported as success.
+// Catches a disk that fills up (in the header, in a small last block, or mid-way) leaving a half-written
+// output or a temporary file, destroying the earlier output, or being reported as success.
 TEST_F(Conversion, DiskFullLeavesTheEarlierOutputIntact)
 {
-    FabriqueWav wav;
-    wav.echantillons = QByteArray(4 * 300000, '\x10');
-    const QString entree = Ecrire(QStringLiteral("plein.wav"), wav.Octets());
-    Ecrire(QStringLiteral("plein_8b.Wav"), "ancien");
-    const int style = DansUnEnfant([&] {
-        signal(SIGXFSZ, SIG_IGN);
-        const rlimit limite{100000, 100000};
-        setrlimit(RLIMIT_FSIZE, &limite);
-        return ConvertirEtDonnerLeStyle(t.ctx, t.dialogues, affichage, entree, QStringLiteral("disque plein"));
-    });
-    EXPECT_EQ(style, 16);
-    EXPECT_EQ(LireFichier(Chemin(QStringLiteral("plein_8b.Wav"))), "ancien");
-    EXPECT_EQ(Fichiers(), (QStringList{QStringLiteral("plein.wav"), QStringLiteral("plein_8b.Wav")}));
+    const struct { int trames; rlim_t limite; } cas[] = {{100, 20}, {100, 100}, {300000, 100000}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.trames << " frames, " << c.limite << " bytes allowed");
+        FabriqueWav wav;
+        wav.echantillons = QByteArray(4 * c.trames, '\x10');
+        const QString entree = Ecrire(QStringLiteral("plein.wav"), wav.Octets());
+        Ecrire(QStringLiteral("plein_8b.Wav"), "ancien");
+        const int style = DansUnEnfant([&] {
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit limite{c.limite, c.limite};
+            setrlimit(RLIMIT_FSIZE, &limite);
+            return ConvertirEtDonnerLeStyle(t.ctx, t.dialogues, affichage, entree, QStringLiteral("disque plein"));
+        });
+        EXPECT_EQ(style, 16);
+        EXPECT_EQ(LireFichier(Chemin(QStringLiteral("plein_8b.Wav"))), "ancien");
+        EXPECT_EQ(Fichiers(), (QStringList{QStringLiteral("plein.wav"), QStringLiteral("plein_8b.Wav")}));
+    }
 }
 
 // Catches a folder that cannot be written to being reported as success or leaving anything behind.
