@@ -1,6 +1,7 @@
 // Corpus summaries benchmark tool. Commands:
-//   make <folder>             writes a corpus of 999 interviews, each with a sound, a transcription of
-//                             200 extracts and a listening file
+//   make <folder>             writes a corpus of 999 interviews, each with a sound and a transcription of
+//                             200 extracts, two in three with a listening file (a missing one is the
+//                             usual case: only the interviews listened to have one)
 //   measure <folder> <runs>   times, in one process, the summaries of every interview (transcriptions and
 //                             listening shares) against merely reading the same files' bytes; prints the
 //                             medians in seconds and their ratio
@@ -34,7 +35,8 @@ class BoitesComptees : public Dialogues {
 public:
     int MsgBox(const QString& texte, int, const QString&) override
     {
-        // Every file exists: a box means the benchmark measures the wrong thing. The first one says why.
+        // Every sound and transcription exists: a box means the benchmark measures the wrong thing. The
+        // first one says why.
         if (boites++ == 0)
             std::fprintf(stderr, "%s\n", qPrintable(texte));
         return RepOK;
@@ -71,6 +73,8 @@ QByteArray Retranscription(int i)
     return t;
 }
 
+bool AvecEcoutes(int i) { return i % 3 != 0; }
+
 int Fabriquer(const QString& dossier)
 {
     QDir().mkpath(dossier);
@@ -80,7 +84,7 @@ int Fabriquer(const QString& dossier)
             ecoutes[j] = static_cast<char>(1 + j % 5);
         if (!Ecrire(dossier + u'/' + Nom(i, "wav"), QByteArray(44, '\0'))
             || !Ecrire(dossier + u'/' + Nom(i, "Rtr"), Retranscription(i))
-            || !Ecrire(dossier + u'/' + Nom(i, "Lct"), ecoutes))
+            || (AvecEcoutes(i) && !Ecrire(dossier + u'/' + Nom(i, "Lct"), ecoutes)))
             return 1;
     }
     return 0;
@@ -146,10 +150,11 @@ int Mesurer(const QString& dossier, int essais)
             Calculer_PrcLect(ctx, i);
     };
     const auto [lecture, resumes] = ChronometrerEnAlternance(essais, lireLesOctets, resumer);
-    if (dialogues.boites > 0 || ctx.corpus.Entretiens[NbEntretiens].NbExtraits != NbExtraits)
+    if (dialogues.boites > 0 || ctx.corpus.Entretiens[NbEntretiens].NbExtraits != NbExtraits
+        || ctx.corpus.Entretiens[1].PrcLect == 0 || ctx.corpus.Entretiens[3].PrcLect != 0)
         return 1;
 
-    std::printf("%-44s %10s %10s\n", "999 interviews, 200 extracts each", "median s", "ratio");
+    std::printf("%-44s %10s %10s\n", "999 interviews, 200 extracts, 1/3 no Lct", "median s", "ratio");
     std::printf("%-44s %10.4f %10s   (%.1f MB)\n", "plain read of the Rtr and Lct files", lecture, "1.00", octets / 1e6);
     std::printf("%-44s %10.4f %10.2f   (target <= 3 x plain read)\n", "summaries: transcriptions + listening shares",
                 resumes, resumes / lecture);
