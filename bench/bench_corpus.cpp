@@ -146,8 +146,10 @@ int Mesurer(const QString& dossier, int essais)
     };
     const auto resumer = [&] {
         Lire_Retranscriptions(ctx, 1, NbEntretiens);
+        // As the interview list goes through its rows: one folder index for the pass.
+        IndexDossiers dossiers;
         for (std::int16_t i = 1; i <= NbEntretiens; ++i)
-            Calculer_PrcLect(ctx, i);
+            Calculer_PrcLect(ctx, i, &dossiers);
     };
     const auto [lecture, resumes] = ChronometrerEnAlternance(essais, lireLesOctets, resumer);
     if (dialogues.boites > 0 || ctx.corpus.Entretiens[NbEntretiens].NbExtraits != NbExtraits

@@ -3,16 +3,16 @@
 #include "platform/dates_fichier.h"
 #include "platform/dialogues.h"
 #include "shared/chemins.h"
-#include "shared/fichiers.h"
 
 namespace pavelin {
 
-void Lire_DatesFichier(Contexte& ctx, std::int16_t NumEnt, const QString& NomFich, const QTimeZone& fuseau)
+void Lire_DatesFichier(Contexte& ctx, std::int16_t NumEnt, const QString& NomFich, const QTimeZone& fuseau,
+                       IndexDossiers* index)
 {
     if (NumEnt < 0)
         return;
-    const std::optional<DatesFichier> dates =
-        LireFichierTrouve(CheminLocal(NomFich), [&](const QString& chemin) { return LireDatesFichier(chemin, fuseau); });
+    const std::optional<DatesFichier> dates = LireFichierTrouve(
+        CheminLocal(NomFich), [&](const QString& chemin) { return LireDatesFichier(chemin, fuseau); }, index);
     if (!dates) {
         ctx.dialogues.MsgBox(QStringLiteral("Impossible ouvrir le fichier : ") + NomFich, Dialogues::Exclamation,
                              TitreProgramme);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/contexte.h"
+#include "shared/fichiers.h"
 
 #include <QString>
 #include <QTimeZone>
@@ -10,8 +11,9 @@ namespace pavelin {
 
 // Stores the creation and last-write dates of an interview's sound file (local time, to the second) in
 // its DateAj and DateMod. A file that cannot be opened, or a folder, gets a box naming the path, the
-// dates left as they were. `fuseau` is the local time zone (see LireDatesFichier).
+// dates left as they were. `fuseau` is the local time zone (see LireDatesFichier); `index` as for
+// LireFichierTrouve.
 void Lire_DatesFichier(Contexte& ctx, std::int16_t NumEnt, const QString& NomFich,
-                       const QTimeZone& fuseau = QTimeZone::systemTimeZone());
+                       const QTimeZone& fuseau = QTimeZone::systemTimeZone(), IndexDossiers* index = nullptr);
 
 }  // namespace pavelin

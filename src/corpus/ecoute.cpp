@@ -2,13 +2,12 @@
 
 #include "host/modele_hote.h"
 #include "shared/fichier_ecoute.h"
-#include "shared/fichiers.h"
 
 #include <algorithm>
 
 namespace pavelin {
 
-void Calculer_PrcLect(Contexte& ctx, std::int16_t NumEnt)
+void Calculer_PrcLect(Contexte& ctx, std::int16_t NumEnt, IndexDossiers* index)
 {
     if (NumEnt < 0)
         return;
@@ -16,7 +15,7 @@ void Calculer_PrcLect(Contexte& ctx, std::int16_t NumEnt)
     // A file that cannot be read changes nothing, as a missing one.
     const std::optional<QByteArray> ecoutes = LireFichierTrouve(
         NomCompagnonEntretien(ctx.corpus, NumEnt, u"Lct"),
-        [nbTranches](const QString& chemin) { return LireFichierEcoute(chemin, nbTranches); });
+        [nbTranches](const QString& chemin) { return LireFichierEcoute(chemin, nbTranches); }, index);
     if (!ecoutes)
         return;
     // The listening window's histogram is out of date once the share is read again.

@@ -15,12 +15,14 @@ namespace pavelin {
 namespace {
 
 // What the reading of many interviews keeps from one to the next: the number reader, the local time
-// zone, and one shared text per theme code (codes repeat through a corpus: sharing spares an allocation
+// zone, the listings of the folders where a file was not found by its exact name, and one shared text per
+// theme code (codes repeat through a corpus: sharing spares an allocation
 // for each extract).
 class LectureEntretiens {
 public:
     const LecteurNombres nombres;
     const QTimeZone fuseau = QTimeZone::systemTimeZone();
+    IndexDossiers dossiers;
     QString tampon;  // the storage of the last text read, lent to the next reading
     // The extracts of the interview being read, whose storage serves the next: each row of the table is
     // then made once, to its size.
@@ -115,7 +117,7 @@ void LireRetranscription(Contexte& ctx, LectureEntretiens& lecture, int i)
     EtatCorpus& corpus = ctx.corpus;
     Entretien& entretien = corpus.Entretiens[i];
     // A file that cannot be read is no more use than a missing one.
-    std::optional<QString> fichier = LireRetranscription(corpus, i, std::move(lecture.tampon));
+    std::optional<QString> fichier = LireRetranscription(corpus, i, std::move(lecture.tampon), &lecture.dossiers);
     if (!fichier) {
         SignalerRetranscriptionAbsente(ctx, entretien);
         return;
@@ -135,7 +137,7 @@ void Lire_Retranscriptions(Contexte& ctx, std::int16_t Debut, std::int16_t Fin)
     LectureEntretiens lecture;
     for (int i = std::max<int>(Debut, 0); i <= Fin; ++i) {
         Lire_DatesFichier(ctx, static_cast<std::int16_t>(i), ctx.corpus.RepProjet + ctx.corpus.Entretiens[i].Fichier,
-                          lecture.fuseau);
+                          lecture.fuseau, &lecture.dossiers);
         LireRetranscription(ctx, lecture, i);
     }
 }

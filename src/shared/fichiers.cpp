@@ -45,6 +45,11 @@ qint64 FichierOrdinaire::Lire(char* tampon, qint64 taille)
 
 QString TrouverFichier(const QString& chemin)
 {
+    return IndexDossiers().Trouver(chemin);
+}
+
+QString IndexDossiers::Trouver(const QString& chemin)
+{
     if (chemin.isEmpty())
         return QString();
     const QFileInfo exact(chemin);
@@ -53,18 +58,28 @@ QString TrouverFichier(const QString& chemin)
     const QString nom = exact.fileName();
     if (nom.isEmpty())
         return QString();
-    QString trouve;
+    // Folded as QString::compare(Qt::CaseInsensitive) compares.
+    return Lister(exact.path()).value(nom.toCaseFolded());
+}
+
+const IndexDossiers::Dossier& IndexDossiers::Lister(const QString& dossier)
+{
+    auto liste = m_dossiers.find(dossier);
+    if (liste != m_dossiers.end())
+        return *liste;
+    Dossier noms;
     // Hidden files are left out, as QDir::Hidden is not asked for.
-    QDirIterator dossier(exact.path(), QDir::Files | QDir::NoDotAndDotDot);
-    while (dossier.hasNext()) {
-        dossier.next();
-        if (dossier.fileName().compare(nom, Qt::CaseInsensitive) != 0)
-            continue;
-        if (!trouve.isEmpty())
-            return QString();  // several candidates: none is the file meant
-        trouve = dossier.filePath();
+    QDirIterator entrees(dossier, QDir::Files | QDir::NoDotAndDotDot);
+    while (entrees.hasNext()) {
+        entrees.next();
+        const QString cle = entrees.fileName().toCaseFolded();
+        const auto deja = noms.find(cle);
+        if (deja == noms.end())
+            noms.insert(cle, entrees.filePath());
+        else
+            deja->clear();  // several candidates: none is the file meant
     }
-    return trouve;
+    return *m_dossiers.insert(dossier, std::move(noms));
 }
 
 QString NomCompagnonEntretien(const EtatCorpus& corpus, std::size_t i, QStringView extension)

@@ -2,6 +2,7 @@
 
 #include "shared/declarations.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringView>
 #include <optional>
@@ -33,14 +34,32 @@ private:
 
 // The path of the regular, visible file that answers to `chemin`, names being matched as on the system
 // the corpora come from: the exact name first, else the one name of its folder that equals it without
-// regard to case. Empty when there is none, or several that differ only in case.
+// regard to case. Empty when there is none, or several that differ only in case. When the exact name is
+// missing, the whole folder is listed: many look-ups go through an IndexDossiers.
 QString TrouverFichier(const QString& chemin);
 
-// Reads with `lire` the file that answers to `chemin` as TrouverFichier finds it. The exact name is read
-// straight away, which spares a look-up for each of the thousands of files of a corpus; the folder is
-// searched only when that fails. `lire` gives an optional, empty when the file cannot be read.
+// TrouverFichier for many look-ups in a few folders, such as the companion files of a whole corpus, most
+// of which may be missing: each folder is listed once, at its first look-up, instead of at every one. The
+// folders are seen as they were then; an index lives as long as one pass over a table.
+class IndexDossiers {
+public:
+    QString Trouver(const QString& chemin);
+
+private:
+    // A folder's visible regular files: their paths by their case-folded names, an empty path where
+    // several names fold alike.
+    using Dossier = QHash<QString, QString>;
+    const Dossier& Lister(const QString& dossier);
+
+    QHash<QString, Dossier> m_dossiers;
+};
+
+// Reads with `lire` the file that answers to `chemin` as TrouverFichier finds it (through `index` when
+// one is given). The exact name is read straight away, which spares a look-up for each of the thousands of
+// files of a corpus; the folder is searched only when that fails. `lire` gives an optional, empty when the
+// file cannot be read.
 template <typename Lecture>
-auto LireFichierTrouve(const QString& chemin, Lecture lire) -> decltype(lire(chemin))
+auto LireFichierTrouve(const QString& chemin, Lecture lire, IndexDossiers* index = nullptr) -> decltype(lire(chemin))
 {
     if (chemin.isEmpty())
         return std::nullopt;
@@ -48,7 +67,7 @@ auto LireFichierTrouve(const QString& chemin, Lecture lire) -> decltype(lire(che
         if (auto lu = lire(chemin))
             return lu;
     }
-    const QString trouve = TrouverFichier(chemin);
+    const QString trouve = index ? index->Trouver(chemin) : TrouverFichier(chemin);
     if (trouve.isEmpty() || trouve == chemin)
         return std::nullopt;
     return lire(trouve);

@@ -1,7 +1,5 @@
 #include "shared/retranscription.h"
 
-#include "shared/fichiers.h"
-
 #include <algorithm>
 
 namespace pavelin {
@@ -50,10 +48,12 @@ std::optional<MarqueurTrouve> MarqueurSuivant(QStringView texte, qsizetype depui
     return MarqueurTrouve{Decouper(texte.sliced(debut, fin - debut), p - debut), LigneSuivante(texte, fin)};
 }
 
-std::optional<QString> LireRetranscription(const EtatCorpus& corpus, std::size_t i, QString tampon)
+std::optional<QString> LireRetranscription(const EtatCorpus& corpus, std::size_t i, QString tampon,
+                                           IndexDossiers* index)
 {
-    return LireFichierTrouve(NomCompagnonEntretien(corpus, i, u"Rtr"),
-                             [&tampon](const QString& chemin) { return LireFichierTexte(chemin, std::move(tampon)); });
+    return LireFichierTrouve(
+        NomCompagnonEntretien(corpus, i, u"Rtr"),
+        [&tampon](const QString& chemin) { return LireFichierTexte(chemin, std::move(tampon)); }, index);
 }
 
 }  // namespace pavelin

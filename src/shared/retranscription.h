@@ -6,6 +6,7 @@
 
 #include "shared/declarations.h"
 #include "shared/fichier_texte.h"
+#include "shared/fichiers.h"
 
 #include <QStringView>
 #include <optional>
@@ -30,7 +31,8 @@ struct MarqueurTrouve {
 std::optional<MarqueurTrouve> MarqueurSuivant(QStringView texte, qsizetype depuis);
 
 // The transcription ("Rtr") of interview i of the open corpus; nothing when it is missing or cannot be read.
-// `tampon` as for LireFichierTexte.
-std::optional<QString> LireRetranscription(const EtatCorpus& corpus, std::size_t i, QString tampon = QString());
+// `tampon` as for LireFichierTexte; `index` as for LireFichierTrouve.
+std::optional<QString> LireRetranscription(const EtatCorpus& corpus, std::size_t i, QString tampon = QString(),
+                                           IndexDossiers* index = nullptr);
 
 }  // namespace pavelin

@@ -12,11 +12,12 @@ namespace {
 using test::EcrireOctets;
 
 // Catches a lookup that is case-sensitive, prefers a case variant to the exact name, picks one of several
-// variants at random, or takes a folder or a hidden file for a file.
+// variants at random, or takes a folder or a hidden file for a file; alone or through a folder index that
+// serves every look-up.
 TEST(TrouverFichier, ExactNameFirstThenTheOneCaseInsensitiveMatch)
 {
     QTemporaryDir d;
-    for (const char* nom : {"seul.rtr", "Exact.wav", "EXACT.wav", "Double.txt", "DOUBLE.txt", ".cache.rtr"})
+    for (const QString nom : {"seul.rtr", "Exact.wav", "EXACT.wav", "Double.txt", "DOUBLE.txt", ".cache.rtr", "Été.Lct"})
         ASSERT_TRUE(EcrireOctets(d.filePath(nom), "x"));
     ASSERT_TRUE(QDir(d.path()).mkdir("Dossier.Rtr"));
     const struct { const char* demande; const char* trouve; } cas[] = {
@@ -30,14 +31,41 @@ TEST(TrouverFichier, ExactNameFirstThenTheOneCaseInsensitiveMatch)
         {".cache.rtr", ""},
         {".CACHE.rtr", ""},
         {"absent.wav", ""},
+        {"ÉTÉ.lct", "Été.Lct"},
     };
+    IndexDossiers index;
     for (const auto& c : cas) {
         SCOPED_TRACE(c.demande);
         const QString attendu = *c.trouve ? d.filePath(c.trouve) : QString();
         EXPECT_EQ(TrouverFichier(d.filePath(c.demande)), attendu);
+        EXPECT_EQ(index.Trouver(d.filePath(c.demande)), attendu);
     }
     EXPECT_EQ(TrouverFichier(QString()), QString());
     EXPECT_EQ(TrouverFichier(d.filePath("absent/seul.rtr")), QString());
+    EXPECT_EQ(index.Trouver(QString()), QString());
+    EXPECT_EQ(index.Trouver(d.filePath("absent/seul.rtr")), QString());
+}
+
+// Catches an index that lists its folder again at every look-up (a folder of thousands of files then
+// costs a listing per missing companion file), or answers for one folder from another's listing.
+TEST(IndexDossiers, ListsEachFolderOnceAtItsFirstLookUp)
+{
+    QTemporaryDir d;
+    ASSERT_TRUE(QDir(d.path()).mkdir("a") && QDir(d.path()).mkdir("b"));
+    ASSERT_TRUE(EcrireOctets(d.filePath("a/e1.lct"), "x"));
+    ASSERT_TRUE(EcrireOctets(d.filePath("b/E2.LCT"), "x"));
+    IndexDossiers index;
+    EXPECT_EQ(index.Trouver(d.filePath("a/E1.Lct")), d.filePath("a/e1.lct"));
+    EXPECT_EQ(index.Trouver(d.filePath("a/E2.Lct")), QString());
+    EXPECT_EQ(index.Trouver(d.filePath("b/E2.Lct")), d.filePath("b/E2.LCT"));
+    // Files that come after the folder's listing are not seen by this index, but by the next one.
+    ASSERT_TRUE(EcrireOctets(d.filePath("a/e3.lct"), "x"));
+    ASSERT_TRUE(EcrireOctets(d.filePath("a/E1.LCT"), "x"));
+    EXPECT_EQ(index.Trouver(d.filePath("a/E3.Lct")), QString());
+    EXPECT_EQ(index.Trouver(d.filePath("a/E1.Lct")), d.filePath("a/e1.lct"));
+    IndexDossiers suivant;
+    EXPECT_EQ(suivant.Trouver(d.filePath("a/E3.Lct")), d.filePath("a/e3.lct"));
+    EXPECT_EQ(suivant.Trouver(d.filePath("a/E1.Lct")), QString());
 }
 
 // Catches a pipe that holds the reading until someone writes to it, or a folder or device taken for a file.
@@ -67,7 +95,7 @@ TEST(FichierOrdinaire, OpensRegularFilesOnly)
 }
 
 // Catches a reading that skips the exact name, reads a hidden file, or gives up on a case-mismatched
-// file when the exact name is a folder or missing.
+// file when the exact name is a folder or missing; alone or through a folder index.
 TEST(LireFichierTrouve, ReadsTheExactNameElseTheFileTrouverFichierFinds)
 {
     QTemporaryDir d;
@@ -89,12 +117,16 @@ TEST(LireFichierTrouve, ReadsTheExactNameElseTheFileTrouverFichierFinds)
         {"absent.Rtr", nullptr},
         {"", nullptr},
     };
-    for (const auto& c : cas) {
-        SCOPED_TRACE(c.demande);
-        const std::optional<QByteArray> lu = LireFichierTrouve(*c.demande ? d.filePath(c.demande) : QString(), lire);
-        ASSERT_EQ(lu.has_value(), c.lu != nullptr);
-        if (lu) {
-            EXPECT_EQ(*lu, QByteArray(c.lu));
+    IndexDossiers dossiers;
+    for (IndexDossiers* index : {static_cast<IndexDossiers*>(nullptr), &dossiers}) {
+        for (const auto& c : cas) {
+            SCOPED_TRACE(testing::Message() << c.demande << (index ? " (index)" : ""));
+            const std::optional<QByteArray> lu =
+                LireFichierTrouve(*c.demande ? d.filePath(c.demande) : QString(), lire, index);
+            ASSERT_EQ(lu.has_value(), c.lu != nullptr);
+            if (lu) {
+                EXPECT_EQ(*lu, QByteArray(c.lu));
+            }
         }
     }
 }
