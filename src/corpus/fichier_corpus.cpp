@@ -10,12 +10,10 @@ namespace pavelin {
 
 std::optional<LigneTheme> DecouperLigneTheme(QStringView ligne)
 {
-    const qsizetype p1 = ligne.indexOf(u',');
-    const qsizetype p2 = p1 < 0 ? -1 : ligne.indexOf(u',', p1 + 1);
-    if (p2 < 0)
+    const std::optional<TroisChamps> champs = DecouperAuxDeuxVirgules(ligne);
+    if (!champs)
         return std::nullopt;
-    return LigneTheme{ligne.left(p1).toString(), ligne.sliced(p1 + 1, p2 - p1 - 1).toString(),
-                      ligne.sliced(p2 + 1).toString()};
+    return LigneTheme{champs->premier.toString(), champs->deuxieme.toString(), champs->reste.toString()};
 }
 
 bool Ecrire_Entretiens(Contexte& ctx)

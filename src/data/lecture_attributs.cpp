@@ -21,9 +21,8 @@ void Lire_Attributs(Contexte& ctx, std::int16_t NumEnt)
         const qsizetype p = ligne.indexOf(u',');
         if (p < 0)
             continue;
-        const double variable = ArrondiPair(NombreEnTete(ligne.left(p)));
-        if (variable >= 1 && variable <= 99)
-            entretien.Valeurs[static_cast<std::size_t>(variable)] = static_cast<float>(NombreEnTete(ligne.sliced(p + 1)));
+        if (const std::optional<int> variable = NumeroEnTete(ligne.left(p), 1, 99))
+            entretien.Valeurs[*variable] = static_cast<float>(NombreEnTete(ligne.sliced(p + 1)));
     }
 }
 

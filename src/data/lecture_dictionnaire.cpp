@@ -11,14 +11,8 @@ namespace {
 
 const QString TitreErreur = QStringLiteral("Erreur lors de la recherche des informations sur la base de données");
 
-// A variable or modality number: the leading number of the text, rounded half to even; nothing outside 0..99.
-std::optional<std::size_t> NumeroDictionnaire(QStringView texte)
-{
-    const double numero = ArrondiPair(NombreEnTete(texte));
-    if (!(numero >= 0 && numero <= 99))
-        return std::nullopt;
-    return static_cast<std::size_t>(numero);
-}
+// A variable or modality number: nothing outside 0..99.
+std::optional<int> NumeroDictionnaire(QStringView texte) { return NumeroEnTete(texte, 0, 99); }
 
 // The lines of a section, or a box naming its missing opening tag.
 std::optional<QList<QStringView>> LignesDuDictionnaire(Contexte& ctx, QStringView texte, const Balise& balise,
@@ -37,7 +31,7 @@ void LireVariables(const QList<QStringView>& lignes, Dictionnaire& dico)
 {
     for (const QStringView ligne : lignes) {
         const qsizetype p = ligne.indexOf(u',');
-        const std::optional<std::size_t> v = p < 0 ? std::nullopt : NumeroDictionnaire(ligne.left(p));
+        const std::optional<int> v = p < 0 ? std::nullopt : NumeroDictionnaire(ligne.left(p));
         if (v)
             dico.VarNom[*v] = ligne.sliced(p + 1).toString();
     }
@@ -46,14 +40,13 @@ void LireVariables(const QList<QStringView>& lignes, Dictionnaire& dico)
 void LireModalites(const QList<QStringView>& lignes, Dictionnaire& dico)
 {
     for (const QStringView ligne : lignes) {
-        const qsizetype p1 = ligne.indexOf(u',');
-        const qsizetype p2 = p1 < 0 ? -1 : ligne.indexOf(u',', p1 + 1);
-        if (p2 < 0)
+        const std::optional<TroisChamps> champs = DecouperAuxDeuxVirgules(ligne);
+        if (!champs)
             continue;
-        const std::optional<std::size_t> v = NumeroDictionnaire(ligne.left(p1));
-        const std::optional<std::size_t> m = NumeroDictionnaire(ligne.sliced(p1 + 1, p2 - p1 - 1));
+        const std::optional<int> v = NumeroDictionnaire(champs->premier);
+        const std::optional<int> m = NumeroDictionnaire(champs->deuxieme);
         if (v && m)
-            dico.VarMod[*v][*m] = ligne.sliced(p2 + 1).toString();
+            dico.VarMod[*v][*m] = champs->reste.toString();
     }
 }
 

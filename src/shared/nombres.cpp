@@ -66,6 +66,14 @@ double NombreEnTete(QStringView texte)
     return valeur;
 }
 
+std::optional<int> NumeroEnTete(QStringView texte, int min, int max)
+{
+    const double numero = ArrondiPair(NombreEnTete(texte));
+    if (!(numero >= min && numero <= max))
+        return std::nullopt;
+    return static_cast<int>(numero);
+}
+
 namespace {
 
 QChar CaractereUnique(const QString& texte) { return texte.size() == 1 ? texte.front() : QChar(); }

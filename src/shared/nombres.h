@@ -23,6 +23,10 @@ QString FormaterUneDecimale(double valeur, const QLocale& locale = QLocale());
 // Never depends on the locale.
 double NombreEnTete(QStringView texte);
 
+// A number of the corpus's tables (variable, modality): the leading number of the text (NombreEnTete)
+// rounded half to even; nothing when that falls outside min..max.
+std::optional<int> NumeroEnTete(QStringView texte, int min, int max);
+
 // Reads numbers written in a locale (a decimal comma in French), blanks around them allowed. Made once for
 // many numbers: the plain shapes (a sign, digits, one decimal separator between digits) are converted
 // without the locale's own parser, which is too slow for the thousands of times of a corpus; the others

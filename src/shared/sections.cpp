@@ -29,4 +29,13 @@ QList<QStringView> LignesDeSection(QStringView texte, const Section& section)
     return contenu;
 }
 
+std::optional<TroisChamps> DecouperAuxDeuxVirgules(QStringView ligne)
+{
+    const qsizetype p1 = ligne.indexOf(u',');
+    const qsizetype p2 = p1 < 0 ? -1 : ligne.indexOf(u',', p1 + 1);
+    if (p2 < 0)
+        return std::nullopt;
+    return TroisChamps{ligne.left(p1), ligne.sliced(p1 + 1, p2 - p1 - 1), ligne.sliced(p2 + 1)};
+}
+
 }  // namespace pavelin

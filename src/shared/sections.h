@@ -38,4 +38,15 @@ std::optional<Section> TrouverSection(QStringView texte, const Balise& balise, q
 // The lines inside a section, empty lines left out (a line of blanks is not empty).
 QList<QStringView> LignesDeSection(QStringView texte, const Section& section);
 
+// A section line cut at its first two commas; the last field runs to the line's end, further commas
+// included. Nothing blank is trimmed.
+struct TroisChamps {
+    QStringView premier;
+    QStringView deuxieme;
+    QStringView reste;
+};
+
+// Nothing for a line with fewer than two commas.
+std::optional<TroisChamps> DecouperAuxDeuxVirgules(QStringView ligne);
+
 }  // namespace pavelin

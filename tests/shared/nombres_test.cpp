@@ -30,6 +30,25 @@ TEST(DivisionEntiere, RoundsOperandsThenTruncates)
     }
 }
 
+// Catches a number taken before rounding (99.5 let in as 99), a bound left out, or a huge or missing
+// number let through.
+TEST(NumeroEnTete, LeadingNumberRoundedHalfToEvenWithinBounds)
+{
+    const struct { const char* texte; int min, max; std::optional<int> attendu; } cas[] = {
+        {"3", 0, 99, 3}, {"2.5", 0, 99, 2}, {"3.5", 0, 99, 4}, {"99", 0, 99, 99}, {"99.5", 0, 99, std::nullopt},
+        {"-0.5", 0, 99, 0}, {"-1", 0, 99, std::nullopt}, {"", 0, 99, 0}, {"", 1, 99, std::nullopt},
+        {"0.5", 1, 99, std::nullopt}, {"1.5", 1, 99, 2}, {"1e400", 0, 99, 1}, {"1 2,5", 0, 99, 12},
+        {"1000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+         "00000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+         "00000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000",
+         0, 99, std::nullopt},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.texte);
+        EXPECT_EQ(NumeroEnTete(QString::fromLatin1(c.texte), c.min, c.max), c.attendu);
+    }
+}
+
 // Catches the "0.0" format rounding halves to even or ignoring the locale's separator.
 TEST(FormaterUneDecimale, OneDecimalHalvesAwayFromZeroInTheLocale)
 {
