@@ -11,11 +11,12 @@ namespace pavelin {
 
 std::int32_t NbTranchesEcoute(double duree)
 {
-    const double tranches = std::trunc(ArrondiPair(duree) / 10) + 10;
-    if (std::isnan(tranches))
-        return 0;
-    return static_cast<std::int32_t>(std::clamp<double>(tranches, std::numeric_limits<std::int32_t>::min(),
-                                                        std::numeric_limits<std::int32_t>::max()));
+    if (std::isnan(duree))
+        return 0;  // a duration that is no number has no slices to count
+    // The quotient is at most a tenth of the 64-bit range: adding 10 cannot overflow.
+    const std::int64_t tranches = DivisionEntiere(duree, 10) + 10;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(tranches, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
 }
 
 std::optional<QByteArray> LireFichierEcoute(const QString& chemin, std::int32_t nbTranches)

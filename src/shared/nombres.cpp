@@ -5,6 +5,7 @@
 #include <cfenv>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -17,11 +18,34 @@ double ArrondiPair(double valeur)
     return std::nearbyint(valeur);
 }
 
+namespace {
+
+// A whole number (not NaN) as a 64-bit integer, held to that range: a cast of a value outside it is
+// undefined.
+std::int64_t Sature(double entier)
+{
+    constexpr std::int64_t Min = std::numeric_limits<std::int64_t>::min();
+    constexpr std::int64_t Max = std::numeric_limits<std::int64_t>::max();
+    constexpr double Borne = -static_cast<double>(Min);  // 2^63, exactly
+    if (entier >= Borne)
+        return Max;
+    if (entier <= -Borne)
+        return Min;
+    return static_cast<std::int64_t>(entier);
+}
+
+}  // namespace
+
 std::int64_t DivisionEntiere(double dividende, double diviseur)
 {
-    const auto a = static_cast<std::int64_t>(ArrondiPair(dividende));
-    const auto b = static_cast<std::int64_t>(ArrondiPair(diviseur));
-    Q_ASSERT(b != 0);
+    if (std::isnan(dividende) || std::isnan(diviseur))
+        return 0;
+    const std::int64_t a = Sature(ArrondiPair(dividende));
+    const std::int64_t b = Sature(ArrondiPair(diviseur));
+    if (b == 0)
+        return 0;
+    if (b == -1 && a == std::numeric_limits<std::int64_t>::min())
+        return std::numeric_limits<std::int64_t>::max();
     return a / b;
 }
 

@@ -12,7 +12,9 @@ namespace pavelin {
 double ArrondiPair(double valeur);
 
 // Integer division as the corpus files expect it: both operands rounded half to even,
-// then the quotient truncated towards zero. The divisor must not round to 0.
+// then the quotient truncated towards zero. Defined for every operand, as they come from files: an
+// operand that is no number, or a divisor that rounds to 0, gives 0; an operand past the 64-bit range
+// counts as the bound it passes, and the one quotient past it (the lowest bound over -1) as the highest.
 std::int64_t DivisionEntiere(double dividende, double diviseur);
 
 // The "0.0" display format: one decimal, halves away from zero, the locale's decimal separator.

@@ -1,6 +1,7 @@
 #include "shared/nombres.h"
 
 #include <cmath>
+#include <limits>
 #include <gtest/gtest.h>
 
 namespace pavelin {
@@ -18,11 +19,19 @@ TEST(ArrondiPair, HalvesGoToTheEvenNeighbour)
     }
 }
 
-// Catches dividing before rounding, or rounding the quotient instead of truncating it.
+// Catches dividing before rounding, or rounding the quotient instead of truncating it; and, on operands
+// read from a file, a crash (a divisor rounding to 0, the lowest bound over -1) or an undefined cast (NaN,
+// a value past the 64-bit range).
 TEST(DivisionEntiere, RoundsOperandsThenTruncates)
 {
+    constexpr std::int64_t Min = std::numeric_limits<std::int64_t>::min();
+    constexpr std::int64_t Max = std::numeric_limits<std::int64_t>::max();
+    const double nan = std::nan("");
     const struct { double a, b; std::int64_t attendu; } cas[] = {
         {7, 2, 3}, {-7, 2, -3}, {7.5, 2, 4}, {6.5, 2, 3}, {10, 2.5, 5}, {10, 3.5, 2}, {0, 5, 0},
+        {7, 0, 0}, {7, 0.5, 0}, {7, -0.4, 0}, {nan, 2, 0}, {7, nan, 0}, {nan, 0, 0},
+        {1e300, 1, Max}, {-1e300, 1, Min}, {HUGE_VAL, 2, Max / 2}, {-HUGE_VAL, -1, Max}, {-1e300, -1, Max},
+        {9223372036854775808.0, 1, Max}, {-9223372036854775808.0, 1, Min}, {5, 1e300, 0}, {1e300, 1e300, 1},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(testing::Message() << c.a << " / " << c.b);
