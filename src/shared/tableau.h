@@ -14,9 +14,7 @@ public:
     void Recreer(std::size_t dernierIndice) { m_elements.assign(dernierIndice + 1, T{}); }
     // Changes the bounds to 0 to dernierIndice, keeping the elements that stay inside.
     void Redimensionner(std::size_t dernierIndice) { m_elements.resize(dernierIndice + 1); }
-    void Effacer() { m_elements.clear(); }
 
-    bool Absent() const { return m_elements.empty(); }
     std::size_t Taille() const { return m_elements.size(); }
 
     T& operator[](std::size_t i)

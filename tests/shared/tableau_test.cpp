@@ -10,7 +10,7 @@ namespace {
 TEST(Tableau, GrowsOnWriteAndReadsEmptyPastItsEnd)
 {
     Tableau<QString> t;
-    EXPECT_TRUE(t.Absent());
+    EXPECT_EQ(t.Taille(), 0u);
     t.Recreer(3);
     EXPECT_EQ(t.Taille(), 4u);
     t[2] = QStringLiteral("b");
