@@ -103,8 +103,9 @@ public:
     // Brings the control to the front of its container (0) or sends it to the back (1).
     ControleHote& ZOrder(int position = 0);
 
-    // Picture boxes. The drawing lives in a raster of 15 twips to a pixel; everything drawn is
-    // also logged. Picture boxes are borderless: ScaleWidth and ScaleHeight equal Width and Height.
+    // Picture boxes. The drawing lives in a raster of 15 twips to a pixel; what was drawn since
+    // the drawing was last erased (Cls, a new BackColor or Picture) is also logged, the Cls first.
+    // A coordinate that is NaN draws nothing; the drawing position still takes it. Picture boxes are borderless: ScaleWidth and ScaleHeight equal Width and Height.
     // Nothing ever repaints the model, so a drawing stays whatever AutoRedraw says; AutoRedraw is
     // kept as written.
     bool AutoRedraw() const;
