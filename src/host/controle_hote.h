@@ -15,7 +15,7 @@ struct ElementHote;
 // A control of a host window, or one element of a control array, addressed by name (and index).
 // It is a handle: every call looks the control up again, so a handle kept across an unload of its
 // element throws HostError (the element no longer exists), and one kept across an unload of its
-// window reaches the window created anew, as the original runtime did.
+// window reaches the window created anew.
 //
 // Properties come in pairs: X() reads, X(value) writes and returns the handle, so writes chain in
 // the order they are written: c.Top(y).Height(h).Visible(true); a value read in a later argument

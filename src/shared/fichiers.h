@@ -31,9 +31,9 @@ private:
     qint64 m_taille = 0;
 };
 
-// The path of the regular, visible file that answers to `chemin`, names being matched as on the system
-// the corpora come from: the exact name first, else the one name of its folder that equals it without
-// regard to case. Empty when there is none, or several that differ only in case.
+// The path of the regular, visible file that answers to `chemin`, names being matched without regard to
+// case: the exact name first, else the one name of its folder that equals it without regard to case.
+// Empty when there is none, or several that differ only in case.
 QString TrouverFichier(const QString& chemin);
 
 // Reads with `lire` the file that answers to `chemin` as TrouverFichier finds it. The exact name is read
