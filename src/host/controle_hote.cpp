@@ -91,7 +91,7 @@ void ControleHote::Refuser(const char* membre, const QString& raison) const
 
 double ControleHote::Longueur(double valeur, const char* membre) const
 {
-    if (!(valeur >= 0))
+    if (!(valeur >= 0 && std::isfinite(valeur)))  // NaN and infinities too
         Refuser(membre, QStringLiteral("Valeur de propriété non valide (%1)").arg(TexteNombre(valeur)));
     return valeur;
 }

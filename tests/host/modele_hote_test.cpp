@@ -3,6 +3,7 @@
 #include "host/modele_hote.h"
 #include "support/contexte_test.h"
 
+#include <limits>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -341,6 +342,7 @@ TEST(ModeleHote, ValeursRefusees)
     const Refus refus[] = {
         {"largeur négative", [&] { shape.Width(-1); }},
         {"hauteur négative", [&] { shape.Height(-0.5); }},
+        {"largeur infinie", [&] { shape.Width(std::numeric_limits<double>::infinity()); }},
         {"propriété d'un autre genre", [&] { shape.Caption("x"); }},
         {"méthode d'un autre genre", [&] { shape.Cls(); }},
         {"coordonnée de ligne sur une forme", [&] { shape.X1(3); }},
