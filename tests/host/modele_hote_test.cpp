@@ -3,10 +3,10 @@
 #include "host/modele_hote.h"
 #include "support/contexte_test.h"
 
-#include <limits>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 namespace pavelin {
 namespace {
