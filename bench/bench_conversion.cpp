@@ -84,7 +84,7 @@ int Moteur(const QString& entree)
     Contexte ctx(dialogues, horloge, hote);
     AffichageMuet affichage;
     Convertir_Wav8b(ctx, entree, affichage);
-    return ctx.Entete.BitsParEch == 8 ? 0 : 1;
+    return dialogues.echecs == 0 ? 0 : 1;
 }
 
 }  // namespace

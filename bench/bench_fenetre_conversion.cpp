@@ -56,7 +56,7 @@ int main(int argc, char** argv)
         chrono.start();
         Convertir_Wav8b(ctx, entree, affichage);
         const double secondes = chrono.nsecsElapsed() / 1e9;
-        if (ctx.Entete.BitsParEch != 8) {
+        if (dialogues.echecs != 0) {
             std::fprintf(stderr, "la conversion a échoué\n");
             std::exit(1);
         }

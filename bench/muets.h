@@ -9,15 +9,21 @@
 
 namespace pavelin {
 
+// Any box but the completion's (information icon) tells of a failure: it is printed and counted, so that a
+// benchmark never times a conversion that did not happen.
 class DialoguesMuets : public Dialogues {
 public:
     int MsgBox(const QString& texte, int style, const QString&) override
     {
-        if (style % 128 / 16 == 1)  // critical: the benchmark must not go on as if it had converted
+        if (style % 128 / 16 * 16 != Information) {
             std::fprintf(stderr, "%s\n", qPrintable(texte));
+            ++echecs;
+        }
         return RepOK;
     }
     QString ShowOpen(const QString&, const QString&, const QString&) override { return {}; }
+
+    int echecs = 0;
 };
 
 // The host windows' player, never used by the conversion.

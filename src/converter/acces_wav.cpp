@@ -1,9 +1,9 @@
 #include "converter/acces_wav.h"
 
 #include "platform/dialogues.h"
+#include "shared/chemins.h"
+#include "shared/fichiers.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QtEndian>
 #include <cstring>
 
@@ -22,13 +22,6 @@ std::array<char, 4> Texte4(const char* p)
 }
 
 void Ecrire4(char* p, const std::array<char, 4>& texte) { std::memcpy(p, texte.data(), 4); }
-
-// An ordinary file: not a folder, not hidden.
-bool FichierOrdinaire(const QString& nom)
-{
-    const QFileInfo info(nom);
-    return !nom.isEmpty() && info.isFile() && !info.isHidden();
-}
 
 }  // namespace
 
@@ -71,6 +64,8 @@ QByteArray OctetsEntete(const EnteteWav& e)
     return octets;
 }
 
+bool NomWav(const QString& NomFich) { return NomFich.right(3).toUpper() == QStringLiteral("WAV"); }
+
 EnteteWav Lire_EnteteWav(Contexte& ctx, const QString& NomFich)
 {
     return Lire_EnteteWav_Verifie(ctx, NomFich).value_or(EnteteWav{});
@@ -78,15 +73,13 @@ EnteteWav Lire_EnteteWav(Contexte& ctx, const QString& NomFich)
 
 std::optional<EnteteWav> Lire_EnteteWav_Verifie(Contexte& ctx, const QString& NomFich)
 {
-    const bool nomWav = NomFich.right(3).toUpper() == QStringLiteral("WAV");
-    if (FichierOrdinaire(NomFich) && nomWav) {
-        QFile fichier(NomFich);
-        if (fichier.open(QIODevice::ReadOnly)) {
-            const QByteArray octets = fichier.read(EnteteWav::Taille);
-            // A file shorter than the header is refused like an unreadable one.
-            if (octets.size() == EnteteWav::Taille)
-                return EnteteDepuisOctets(octets.constData());
-        }
+    const QString trouve = NomWav(NomFich) ? TrouverFichier(CheminLocal(NomFich)) : QString();
+    if (!trouve.isEmpty()) {
+        FichierOrdinaire fichier(trouve);
+        char octets[EnteteWav::Taille];
+        // A file shorter than the header is refused like an unreadable one.
+        if (fichier.Ouvert() && fichier.Lire(octets, EnteteWav::Taille) == EnteteWav::Taille)
+            return EnteteDepuisOctets(octets);
     }
     ctx.dialogues.MsgBox(MessageIllisible, Dialogues::Critique, TitreProgramme);
     return std::nullopt;

@@ -4,10 +4,13 @@
 #include "converter/formater_duree.h"
 #include "platform/dialogues.h"
 #include "platform/horloge.h"
+#include "shared/chemins.h"
+#include "shared/fichiers.h"
 #include "shared/nombres.h"
 #include "transcriptions/donnees_wav.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QtEndian>
 #include <algorithm>
@@ -29,6 +32,7 @@ const QString MessageFormatRefuse =
 const QString SourceIllisible = QStringLiteral("le fichier source ne peut pas être lu");
 const QString SourceRaccourcie = QStringLiteral("le fichier source a raccourci pendant la conversion");
 const QString SortieImpossible = QStringLiteral("le fichier converti ne peut pas être créé dans ce dossier");
+const QString SortieProtegee = QStringLiteral("le fichier converti existant est protégé en écriture");
 const QString EcritureImpossible = QStringLiteral("l'écriture du fichier converti a échoué (disque plein ?)");
 
 // Bytes per input frame for the formats that convert (16-bit mono: 2, 16-bit stereo: 4), else 0.
@@ -172,7 +176,7 @@ void SignalerEchec(Contexte& ctx, AffichageConversion& affichage, const QString&
 
 void Convertir_Wav8b(Contexte& ctx, const QString& NomFich, AffichageConversion& affichage)
 {
-    if (NomFich.right(3).toUpper() != QStringLiteral("WAV")) {
+    if (!NomWav(NomFich)) {
         ctx.dialogues.MsgBox(MessageNomRefuse, Dialogues::OKAnnuler, TitreConversion);
         return;
     }
@@ -185,7 +189,7 @@ void Convertir_Wav8b(Contexte& ctx, const QString& NomFich, AffichageConversion&
         ctx.dialogues.MsgBox(MessageFormatRefuse, Dialogues::Exclamation, TitreConversion);
         return;
     }
-    QFile entree(NomFich);
+    QFile entree(TrouverFichier(CheminLocal(NomFich)));
     if (!entree.open(QIODevice::ReadOnly)) {
         SignalerEchec(ctx, affichage, SourceIllisible);
         return;
@@ -203,7 +207,10 @@ void Convertir_Wav8b(Contexte& ctx, const QString& NomFich, AffichageConversion&
     // Unbuffered: a buffered QSaveFile may lose a short write at commit() and still report success.
     QSaveFile sortie(NomDeSortie(NomFich));
     if (!sortie.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        SignalerEchec(ctx, affichage, SortieImpossible);
+        const QFileInfo ancienne(sortie.fileName());
+        const bool dossierOuvert = QFileInfo(ancienne.path()).isWritable();
+        SignalerEchec(ctx, affichage,
+                      dossierOuvert && ancienne.exists() && !ancienne.isWritable() ? SortieProtegee : SortieImpossible);
         return;
     }
     if (!entree.seek(debut)) {

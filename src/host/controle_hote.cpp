@@ -28,7 +28,7 @@ constexpr unsigned Tous = L | I | S | Ln | P | F | T | PB | D | M;
 constexpr unsigned Places = L | I | S | P | F | T | PB | M;
 constexpr unsigned Polices = L | P | F | T;
 
-// Which kinds have each property or method, as on the original runtime.
+// Which kinds have each property or method; any other kind is refused.
 const std::map<std::string_view, unsigned>& Genres()
 {
     static const std::map<std::string_view, unsigned> genres = {
@@ -51,8 +51,8 @@ const std::map<std::string_view, unsigned>& Genres()
     return genres;
 }
 
-// A number as the runtime writes it into text: whole numbers as digits, others with the
-// locale's decimal separator.
+// A number written into text: whole numbers as digits, others with the locale's decimal
+// separator.
 QString TexteNombre(double nombre)
 {
     if (std::isfinite(nombre) && nombre == std::trunc(nombre) && std::fabs(nombre) < 1e15)
@@ -91,7 +91,7 @@ void ControleHote::Refuser(const char* membre, const QString& raison) const
 
 double ControleHote::Longueur(double valeur, const char* membre) const
 {
-    if (!(valeur >= 0))
+    if (!(valeur >= 0 && std::isfinite(valeur)))  // NaN and infinities too
         Refuser(membre, QStringLiteral("Valeur de propriété non valide (%1)").arg(TexteNombre(valeur)));
     return valeur;
 }

@@ -15,7 +15,7 @@ struct ElementHote;
 // A control of a host window, or one element of a control array, addressed by name (and index).
 // It is a handle: every call looks the control up again, so a handle kept across an unload of its
 // element throws HostError (the element no longer exists), and one kept across an unload of its
-// window reaches the window created anew, as the original runtime did.
+// window reaches the window created anew.
 //
 // Properties come in pairs: X() reads, X(value) writes and returns the handle, so writes chain in
 // the order they are written: c.Top(y).Height(h).Visible(true); a value read in a later argument
@@ -103,8 +103,9 @@ public:
     // Brings the control to the front of its container (0) or sends it to the back (1).
     ControleHote& ZOrder(int position = 0);
 
-    // Picture boxes. The drawing lives in a raster of 15 twips to a pixel; everything drawn is
-    // also logged. Picture boxes are borderless: ScaleWidth and ScaleHeight equal Width and Height.
+    // Picture boxes. The drawing lives in a raster of 15 twips to a pixel; what was drawn since
+    // the drawing was last erased (Cls, a new BackColor or Picture) is also logged, the Cls first.
+    // A coordinate that is NaN draws nothing; the drawing position still takes it. Picture boxes are borderless: ScaleWidth and ScaleHeight equal Width and Height.
     // Nothing ever repaints the model, so a drawing stays whatever AutoRedraw says; AutoRedraw is
     // kept as written.
     bool AutoRedraw() const;

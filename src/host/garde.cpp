@@ -5,7 +5,9 @@
 #include "platform/dialogues.h"
 #include "shared/contexte.h"
 
+#include <QDebug>
 #include <exception>
+#include <new>
 
 namespace pavelin {
 
@@ -27,6 +29,7 @@ void IgnorerEchecs(std::initializer_list<std::function<void()>> instructions)
 
 bool GarderEntree(Contexte& ctx, const QString& fenetre, const std::function<void()>& entree)
 {
+    const QString inattendue = QStringLiteral("Erreur inattendue : l'opération a été interrompue.");
     QString message;
     try {
         entree();
@@ -34,12 +37,16 @@ bool GarderEntree(Contexte& ctx, const QString& fenetre, const std::function<voi
     } catch (const HostError& erreur) {
         message = erreur.Message();
     } catch (const std::exception& erreur) {
-        message = QStringLiteral("Erreur inattendue : %1").arg(QString::fromLocal8Bit(erreur.what()));
+        qWarning().noquote() << QStringLiteral("Opération interrompue :") << erreur.what();
+        message = dynamic_cast<const std::bad_alloc*>(&erreur)
+                      ? QStringLiteral("Mémoire insuffisante : l'opération a été interrompue.")
+                      : inattendue;
     } catch (...) {
-        message = QStringLiteral("Erreur inattendue.");
+        qWarning().noquote() << QStringLiteral("Opération interrompue par une exception inconnue.");
+        message = inattendue;
     }
     ctx.dialogues.MsgBox(message, Dialogues::Critique, TitreProgramme);
-    IgnorerEchec([&] { ctx.hote.Fenetre(fenetre).MousePointer(1); });
+    IgnorerEchec([&] { ctx.hote.Fenetre(fenetre).MousePointer(FenetreHote::Fleche); });
     return false;
 }
 

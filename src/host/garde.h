@@ -15,8 +15,9 @@ bool IgnorerEchec(const std::function<void()>& instruction);
 void IgnorerEchecs(std::initializer_list<std::function<void()>> instructions);
 
 // Runs a top-level entry of the corpus code (opening a corpus, an import, loading a sound).
-// Whatever it throws is shown in a critical box titled "Orvik", and the pointer of the window
-// it works in goes back to the arrow. Returns whether the entry ran to its end.
+// Whatever it throws is shown in a critical box titled "Orvik": a HostError's own (French)
+// message, or for any other fault a French sentence, its own words going to standard error. The
+// pointer of the window it works in goes back to the arrow. Returns whether the entry ran to its end.
 bool GarderEntree(Contexte& ctx, const QString& fenetre, const std::function<void()>& entree);
 
 }  // namespace pavelin

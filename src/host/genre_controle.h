@@ -29,7 +29,7 @@ bool EstFenetre(GenreControle genre);
 
 QString NomGenre(GenreControle genre);
 
-// Window and control names are matched without regard to case, as on the original runtime.
+// Window and control names are matched without regard to case.
 struct SansCasse {
     bool operator()(const QString& a, const QString& b) const { return a.compare(b, Qt::CaseInsensitive) < 0; }
 };

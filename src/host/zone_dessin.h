@@ -18,8 +18,9 @@ struct OperationDessin {
     QString texte;
 };
 
-// The surface of a picture box: a raster at 15 twips to a pixel, the drawing position and the log.
-// Everything drawn outside the raster is clipped.
+// The surface of a picture box: a raster at 15 twips to a pixel, the drawing position and the log
+// of what was drawn since the drawing was last erased (so it stays as small as the picture).
+// Everything drawn outside the raster is clipped; what has a NaN coordinate is logged, not drawn.
 class ZoneDessin {
 public:
     static constexpr double TwipsParPixel = 15.0;
@@ -29,13 +30,14 @@ public:
 
     // Takes the size given in twips, keeping what was drawn in the part that remains.
     void Redimensionner(double largeur, double hauteur, Couleur fond);
-    // Background and picture only: what Cls, a new Picture or a new BackColor leave.
+    // Background and picture only: what Cls, a new Picture or a new BackColor leave. Empties the log.
     void Effacer(Couleur fond, const QImage& picture);
 
     void Ligne(double x1, double y1, double x2, double y2, Couleur couleur, OperationDessin::Type type, int drawMode);
     void Point(double x, double y, Couleur couleur, int drawMode);
     // Writes text at the drawing position, then moves to the start of the next line.
     void Texte(const QString& texte, Couleur couleur, const QFont& police);
+    // Puts the drawing position at (0, 0) and logs the Cls that erased the drawing.
     void JournaliserCls();
 
     const QImage& Raster() const { return m_raster; }

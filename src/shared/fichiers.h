@@ -32,10 +32,10 @@ private:
     qint64 m_taille = 0;
 };
 
-// The path of the regular, visible file that answers to `chemin`, names being matched as on the system
-// the corpora come from: the exact name first, else the one name of its folder that equals it without
-// regard to case. Empty when there is none, or several that differ only in case. When the exact name is
-// missing, the whole folder is listed: many look-ups go through an IndexDossiers.
+// The path of the regular, visible file that answers to `chemin`, names being matched without regard to
+// case: the exact name first, else the one name of its folder that equals it without regard to case.
+// Empty when there is none, or several that differ only in case. When the exact name is missing, the
+// whole folder is listed: many look-ups go through an IndexDossiers.
 QString TrouverFichier(const QString& chemin);
 
 // TrouverFichier for many look-ups in a few folders, such as the companion files of a whole corpus, most

@@ -90,6 +90,18 @@ TEST_F(LireEnteteWav, RefusedFilesGiveTheBoxAndTheZeroRecord)
     EXPECT_TRUE(t.dialogues.messages.empty());
 }
 
+// Catches a reader that misses a file whose name differs only in case, or a Windows-style path from a corpus.
+TEST_F(LireEnteteWav, FoundWithoutRegardToCaseAndWithBackslashes)
+{
+    QDir(dossier.path()).mkdir(QStringLiteral("sons"));
+    Ecrire(QStringLiteral("sons/ENTRETIEN.WAV"), FabriqueWav{}.Octets());
+    for (const QString& chemin : {Chemin(QStringLiteral("sons/entretien.wav")), Chemin(QStringLiteral("sons\\Entretien.Wav"))}) {
+        SCOPED_TRACE(chemin.toStdString());
+        EXPECT_EQ(Lire_EnteteWav(t.ctx, chemin).NbCanaux, 2);
+    }
+    EXPECT_TRUE(t.dialogues.messages.empty());
+}
+
 // Catches a reader that goes looking for the chunks instead of taking the fixed offsets.
 TEST_F(LireEnteteWav, NonCanonicalFileIsTakenAtFixedOffsets)
 {

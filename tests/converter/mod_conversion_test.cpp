@@ -71,7 +71,8 @@ protected:
     void Convertir(const QString& chemin) { Convertir_Wav8b(t.ctx, chemin, affichage); }
     QStringList Fichiers() const { return QDir(dossier.path()).entryList(QDir::Files, QDir::Name); }
 
-    QTemporaryDir dossier;
+    // Under /tmp, whatever TMPDIR says: a test runs a child as nobody, who must reach the folder.
+    QTemporaryDir dossier{QStringLiteral("/tmp/pavelin-conversion-XXXXXX")};
     ContexteTest t;
     FakeAffichage affichage;
 };
@@ -357,23 +358,35 @@ TEST_F(Conversion, DiskFullLeavesTheEarlierOutputIntact)
     }
 }
 
-// Catches a folder that cannot be written to being reported as success or leaving anything behind.
-TEST_F(Conversion, UnwritableFolderIsReported)
+// Catches a folder or an earlier output that cannot be written to being reported as success, with the
+// wrong reason, or leaving anything behind.
+TEST_F(Conversion, UnwritableTargetIsReported)
 {
-    const QString entree = Ecrire(QStringLiteral("ro.wav"), FabriqueWav{}.Octets());
-    Ecrire(QStringLiteral("ro_8b.Wav"), "ancien");
-    QFile::setPermissions(dossier.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther |
-                                              QFile::ReadGroup | QFile::ExeGroup);
-    const int style = DansUnEnfant([&] {
-        // root writes anywhere: run as nobody, for whom the folder is read-only.
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
-            return 202;
-        return ConvertirEtDonnerLeStyle(t.ctx, t.dialogues, affichage, entree, QStringLiteral("ne peut pas être créé"));
-    });
-    QFile::setPermissions(dossier.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_EQ(style, 16);
-    EXPECT_EQ(LireFichier(Chemin(QStringLiteral("ro_8b.Wav"))), "ancien");
-    EXPECT_EQ(Fichiers(), (QStringList{QStringLiteral("ro.wav"), QStringLiteral("ro_8b.Wav")}));
+    const auto lecture = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    const auto traversee = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    const auto ecriture = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    const struct { const char* nom; QFile::Permissions dossier; QFile::Permissions ancienne; const char* raison; } cas[] = {
+        {"read-only folder", lecture | traversee, lecture | QFile::WriteOwner, "ne peut pas être créé dans ce dossier"},
+        {"read-only earlier output", lecture | traversee | ecriture, lecture, "est protégé en écriture"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const QString entree = Ecrire(QStringLiteral("ro.wav"), FabriqueWav{}.Octets());
+        const QString ancienne = Ecrire(QStringLiteral("ro_8b.Wav"), "ancien");
+        QFile::setPermissions(ancienne, c.ancienne);
+        QFile::setPermissions(dossier.path(), c.dossier);
+        const int style = DansUnEnfant([&] {
+            // root writes anywhere: run as nobody, for whom the target is read-only.
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+                return 202;
+            return ConvertirEtDonnerLeStyle(t.ctx, t.dialogues, affichage, entree, QString::fromUtf8(c.raison));
+        });
+        QFile::setPermissions(dossier.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(ancienne, QFile::ReadOwner | QFile::WriteOwner);
+        EXPECT_EQ(style, 16);
+        EXPECT_EQ(LireFichier(ancienne), "ancien");
+        EXPECT_EQ(Fichiers(), (QStringList{QStringLiteral("ro.wav"), QStringLiteral("ro_8b.Wav")}));
+    }
 }
 
 // Catches an input that shrinks mid-way being padded with zeros and reported as a success.

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <limits>
 
 namespace pavelin {
 namespace {
@@ -153,6 +155,49 @@ TEST_F(Dessin, DessinHorsDeLaBoiteRogne)
     EXPECT_EQ(Pixel(0, 22), Rgb(Blanc));
 }
 
+// Catches a NaN coordinate cast to a pixel (undefined; in practice a stray line from the far left),
+// and infinities that are not clipped like any other far coordinate.
+TEST_F(Dessin, CoordonneesNonFinies)
+{
+    constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double Inf = std::numeric_limits<double>::infinity();
+    struct Cas {
+        const char* nom;
+        std::function<void(ControleHote&)> dessiner;
+        int rouges;              // red pixels left on the 100 x 60 box
+        double x, y;             // the drawing position afterwards
+    };
+    const Cas cas[] = {
+        {"segment depuis NaN", [](ControleHote& b) { b.Line(NaN, 150, 750, 150, Rouge); }, 0, 750, 150},
+        {"segment vers NaN", [](ControleHote& b) { b.Line(150, 150, 750, NaN, Rouge); }, 0, 750, NaN},
+        {"contour NaN", [](ControleHote& b) { b.Line(NaN, NaN, 900, 900, Rouge, OperationDessin::Boite); }, 0, 900, 900},
+        {"boîte pleine NaN", [](ControleHote& b) { b.Line(0, 0, NaN, 900, Rouge, OperationDessin::BoitePleine); }, 0, NaN, 900},
+        {"point NaN", [](ControleHote& b) { b.PSet(NaN, 150, Rouge); }, 0, NaN, 150},
+        {"texte à une position NaN", [](ControleHote& b) { b.PSet(150, NaN, Blanc).Print(QStringLiteral("H")); }, 0, 0, NaN},
+        {"segment d'un infini à l'autre", [](ControleHote& b) { b.Line(-Inf, 150, Inf, 150, Rouge); }, 100, Inf, 150},
+        {"boîte pleine infinie", [](ControleHote& b) { b.Line(-Inf, -Inf, Inf, Inf, Rouge, OperationDessin::BoitePleine); }, 6000, Inf, Inf},
+        {"point à l'infini", [](ControleHote& b) { b.PSet(-Inf, 150, Rouge); }, 0, -Inf, 150},
+        {"texte à l'infini", [](ControleHote& b) { b.PSet(-Inf, Inf, Blanc).Print(QStringLiteral("H")); }, 0, 0, Inf},
+    };
+    auto memeValeur = [](double a, double b) { return (std::isnan(a) && std::isnan(b)) || a == b; };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        boite.Cls().ForeColor(Rouge);
+        c.dessiner(boite);
+        const QImage image = boite.Image();
+        int rouges = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                rouges += image.pixel(x, y) == Rgb(Rouge);
+        EXPECT_EQ(rouges, c.rouges);
+        EXPECT_PRED2(memeValeur, boite.CurrentX(), c.x);
+        EXPECT_PRED2(memeValeur, boite.CurrentY(), c.y);
+        EXPECT_NE(boite.Journal().back().type, OperationDessin::Cls);   // logged all the same
+    }
+    EXPECT_EQ(ZoneDessin::Pixels(NaN), 0);
+    EXPECT_EQ(ZoneDessin::Pixels(-Inf), 0);
+}
+
 // Catches a box that loses its drawing when it grows, or leaves garbage in the new part.
 TEST_F(Dessin, AgrandissementGardeLeDessin)
 {
@@ -195,6 +240,26 @@ TEST_F(Dessin, JournalDesOperations)
     EXPECT_EQ(journal[4].x1, 9);
     EXPECT_EQ(journal[4].y1, 10);
     EXPECT_EQ(journal[4].texte, "t");
+}
+
+// Catches a log that grows with every redraw for the life of the program: it holds only what was
+// drawn since the drawing was last erased, as the picture box shows it.
+TEST_F(Dessin, JournalRepartAChaqueEffacement)
+{
+    for (int trace = 0; trace < 200; ++trace) {
+        boite.Cls();
+        for (int x = 0; x < 100; ++x)
+            boite.Line(x * 15, 0, x * 15, 15 * (x % 60), Bleu);
+        boite.PSet(0, 0, Blanc).Print(trace);
+        ASSERT_EQ(boite.Journal().size(), 103u) << trace;
+    }
+    EXPECT_EQ(boite.Journal().front().type, OperationDessin::Cls);
+    EXPECT_EQ(boite.Journal().back().texte, " 199 ");
+    // A new background colour or picture erases the drawing, and so its log.
+    boite.BackColor(Vert);
+    EXPECT_TRUE(boite.Journal().empty());
+    boite.PSet(15, 15).Picture(QImage());
+    EXPECT_TRUE(boite.Journal().empty());
 }
 
 // Catches a label whose Width does not follow its caption, or a fixed-size template that does.

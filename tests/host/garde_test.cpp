@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
+#include <functional>
+#include <new>
 #include <stdexcept>
 
 namespace pavelin {
@@ -47,13 +50,54 @@ TEST(Garde, GarderEntreeMontreEtRemetLaFleche)
     EXPECT_TRUE(t.dialogues.messages[0].texte.contains("ShpThm"));
 
     EXPECT_FALSE(GarderEntree(t.ctx, "FrmEcoute", [] { throw std::runtime_error("disque plein"); }));
-    EXPECT_TRUE(t.dialogues.messages.back().texte.contains("disque plein"));
+    EXPECT_EQ(t.dialogues.messages.back().texte, "Erreur inattendue : l'opération a été interrompue.");
     EXPECT_EQ(t.hote.Fenetre("FrmEcoute").MousePointer(), 1);
 
     principal.MousePointer(11);
     EXPECT_TRUE(GarderEntree(t.ctx, "FrmPrincipal", [] {}));
     EXPECT_EQ(t.dialogues.messages.size(), 2u);
     EXPECT_EQ(principal.MousePointer(), 11);
+}
+
+// Keeps the warnings written while it lives, instead of letting them reach standard error.
+class AvertissementsRetenus {
+public:
+    AvertissementsRetenus() { s_retenus.clear(); m_precedent = qInstallMessageHandler(&Retenir); }
+    ~AvertissementsRetenus() { qInstallMessageHandler(m_precedent); }
+    QString Texte() const { return s_retenus.join(QLatin1Char('\n')); }
+
+private:
+    static void Retenir(QtMsgType, const QMessageLogContext&, const QString& message) { s_retenus << message; }
+    static inline QStringList s_retenus;
+    QtMessageHandler m_precedent;
+};
+
+// Catches a fault's own (English, technical) words shown to the user instead of a French sentence,
+// or lost instead of written to standard error.
+TEST(Garde, FauteImpreveEnFrancaisPourLUtilisateur)
+{
+    struct Cas {
+        const char* nom;
+        std::function<void()> entree;
+        QString message;
+        const char* avertissement;
+    };
+    const QString inattendue = QStringLiteral("Erreur inattendue : l'opération a été interrompue.");
+    const Cas cas[] = {
+        {"runtime_error", [] { throw std::runtime_error("disk full"); }, inattendue, "disk full"},
+        {"bad_alloc", [] { throw std::bad_alloc(); }, QStringLiteral("Mémoire insuffisante : l'opération a été interrompue."),
+         std::bad_alloc().what()},
+        {"autre chose", [] { throw 42; }, inattendue, "exception inconnue"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        test::ContexteTest t;
+        AvertissementsRetenus avertissements;
+        EXPECT_FALSE(GarderEntree(t.ctx, "FrmEcoute", c.entree));
+        ASSERT_EQ(t.dialogues.messages.size(), 1u);
+        EXPECT_EQ(t.dialogues.messages[0].texte.toStdString(), c.message.toStdString());
+        EXPECT_TRUE(avertissements.Texte().contains(QString::fromLatin1(c.avertissement))) << avertissements.Texte().toStdString();
+    }
 }
 
 }  // namespace

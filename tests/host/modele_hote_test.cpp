@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 namespace pavelin {
 namespace {
@@ -132,13 +133,26 @@ TEST(ModeleHote, TableauxFixesDeConception)
     EXPECT_EQ(principal.Controles("lblCaption").Indices(), (std::vector<int>{0, 1}));
 }
 
-// Catches a corpus code path reaching the model other than through the context.
-TEST(ModeleHote, AtteintParLeContexte)
+// Catches a window or control name matched with its case (a second window made for another
+// spelling), or an unknown window made up instead of refused.
+TEST(ModeleHote, NomsSansCasseEtFenetreInconnue)
 {
     test::ContexteTest t;
-    t.ctx.hote.Fenetre("FrmPrincipal").MousePointer(11);
-    EXPECT_EQ(t.hote.Fenetre("frmprincipal").MousePointer(), 11);
-    EXPECT_THROW(t.ctx.hote.Fenetre("FrmInconnue"), HostError);
+    FenetreHote& principal = t.hote.Fenetre("FrmPrincipal");
+    principal.MousePointer(11);
+    for (const char* nom : {"frmprincipal", "FRMPRINCIPAL", "fRmPrInCiPaL"}) {
+        SCOPED_TRACE(nom);
+        FenetreHote& meme = t.hote.Fenetre(nom);
+        EXPECT_EQ(&meme, &principal);
+        EXPECT_EQ(meme.Nom(), "FrmPrincipal");
+        EXPECT_EQ(meme.MousePointer(), 11);
+    }
+    EXPECT_EQ(principal.Controle("imgon").Genre(), G::Image);
+    EXPECT_EQ(principal.Controles("SHPTHM").Count(), 1);
+    for (const char* nom : {"FrmInconnue", "", "FrmPrincipal "}) {
+        SCOPED_TRACE(nom);
+        EXPECT_THROW(t.hote.Fenetre(nom), HostError);
+    }
 }
 
 // Catches element bookkeeping faults: Count with gaps, reloading a freed index, refusals.
@@ -328,6 +342,7 @@ TEST(ModeleHote, ValeursRefusees)
     const Refus refus[] = {
         {"largeur négative", [&] { shape.Width(-1); }},
         {"hauteur négative", [&] { shape.Height(-0.5); }},
+        {"largeur infinie", [&] { shape.Width(std::numeric_limits<double>::infinity()); }},
         {"propriété d'un autre genre", [&] { shape.Caption("x"); }},
         {"méthode d'un autre genre", [&] { shape.Cls(); }},
         {"coordonnée de ligne sur une forme", [&] { shape.X1(3); }},
