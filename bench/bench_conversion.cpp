@@ -6,8 +6,6 @@
 // Each command prints its peak resident memory in KiB on standard error.
 #include "muets.h"
 #include "converter/mod_conversion.h"
-#include "host/modele_hote.h"
-#include "platform/horloge_qt.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -77,14 +75,10 @@ int Plancher(const QString& entree, const QString& sortie, bool synchroniser)
 
 int Moteur(const QString& entree)
 {
-    DialoguesMuets dialogues;
-    HorlogeQt horloge;
-    LecteurMuet lecteur;
-    ModeleHote hote(dialogues, lecteur);
-    Contexte ctx(dialogues, horloge, hote);
+    ContexteMuet muet;
     AffichageMuet affichage;
-    Convertir_Wav8b(ctx, entree, affichage);
-    return dialogues.echecs == 0 ? 0 : 1;
+    Convertir_Wav8b(muet.ctx, entree, affichage);
+    return muet.dialogues.echecs == 0 ? 0 : 1;
 }
 
 }  // namespace

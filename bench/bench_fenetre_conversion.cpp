@@ -2,9 +2,7 @@
 // <in.wav> alternately through the engine alone and through the window, [runs] times each, and prints
 // the median times and their ratio.
 #include "converter/frm_convers.h"
-#include "host/modele_hote.h"
 #include "muets.h"
-#include "platform/horloge_qt.h"
 #include "platform/lecteur_qt.h"
 
 #include <QApplication>
@@ -39,11 +37,8 @@ int main(int argc, char** argv)
     const QString entree = QString::fromLocal8Bit(argv[1]);
     const int essais = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
 
-    DialoguesMuets dialogues;
-    HorlogeQt horloge;
-    LecteurMuet lecteurHote;
-    ModeleHote hote(dialogues, lecteurHote);
-    Contexte ctx(dialogues, horloge, hote);
+    ContexteMuet programme;
+    Contexte& ctx = programme.ctx;
     LecteurQt lecteur;
     FrmConvers fenetre(ctx, lecteur);
     fenetre.show();
@@ -56,7 +51,7 @@ int main(int argc, char** argv)
         chrono.start();
         Convertir_Wav8b(ctx, entree, affichage);
         const double secondes = chrono.nsecsElapsed() / 1e9;
-        if (dialogues.echecs != 0) {
+        if (programme.dialogues.echecs != 0) {
             std::fprintf(stderr, "la conversion a échoué\n");
             std::exit(1);
         }

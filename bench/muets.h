@@ -3,6 +3,8 @@
 // Silent stand-ins for the boxes and the progress display, so that a benchmark times the conversion alone.
 #include "converter/mod_conversion.h"
 #include "platform/dialogues.h"
+#include "host/modele_hote.h"
+#include "platform/horloge_qt.h"
 #include "platform/lecteur.h"
 
 #include <cstdio>
@@ -52,6 +54,15 @@ public:
 
 private:
     QString m_titre;
+};
+
+// A program state whose boxes and host player are silent, with the real clock.
+struct ContexteMuet {
+    DialoguesMuets dialogues;
+    HorlogeQt horloge;
+    LecteurMuet lecteur;
+    ModeleHote hote{dialogues, lecteur};
+    Contexte ctx{dialogues, horloge, hote};
 };
 
 }  // namespace pavelin
