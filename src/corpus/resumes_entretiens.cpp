@@ -86,7 +86,10 @@ void LireExtraitsEntretien(QStringView texte, qsizetype debut, LectureEntretiens
         if (!enExtrait) {
             ++n;
             Ecraser(debuts[n], marqueur.temps);
-            themes[n] = lecture.Theme(marqueur.theme);
+            // A row read before mostly holds this theme already: leaving it there spares counting the users
+            // of a shared text up and down for each extract.
+            if (themes[n] != marqueur.theme)
+                themes[n] = lecture.Theme(marqueur.theme);
             debutExtrait = lecture.nombres.Lire(marqueur.temps);
         } else {
             Ecraser(fins[n], marqueur.temps);
