@@ -8,7 +8,6 @@
 
 #include <QHash>
 #include <algorithm>
-#include <vector>
 
 namespace pavelin {
 
@@ -24,9 +23,6 @@ public:
     const QTimeZone fuseau = QTimeZone::systemTimeZone();
     IndexDossiers dossiers;
     QString tampon;  // the storage of the last text read, lent to the next reading
-    // The extracts of the interview being read, whose storage serves the next: each row of the table is
-    // then made once, to its size.
-    std::vector<QString> debuts, fins, themes;
 
     const QString& Theme(QStringView code)
     {
@@ -68,47 +64,47 @@ qsizetype LireObservations(QStringView texte, Entretien& entretien)
     return section->suite;
 }
 
-// Moves the values gathered for extracts 1 to n into a row of the all-interview table, made anew to its size.
-void Ranger(std::vector<QString>& valeurs, Tableau<QString>& rangee)
-{
-    rangee.Recreer(valeurs.size());
-    for (std::size_t k = 0; k < valeurs.size(); ++k)
-        rangee[k + 1] = std::move(valeurs[k]);
-}
+// Writes `valeur` over `cible`, in the storage `cible` already has when that is its own and large enough:
+// reading a corpus again then allocates nothing for the hundreds of thousands of extract times.
+void Ecraser(QString& cible, QStringView valeur) { cible.setUnicode(valeur.data(), valeur.size()); }
 
-// Reads the extracts of one interview into fresh rows of the all-interview table, so that nothing of an
-// earlier reading outlives it (an extract left open has no end).
+// Reads the extracts of one interview into its rows of the all-interview tables, written over from the
+// first extract and cut after the last, so that nothing of an earlier reading outlives it (an extract left
+// open has no end).
 void LireExtraitsEntretien(QStringView texte, qsizetype debut, LectureEntretiens& lecture, EtatCorpus& corpus, int i)
 {
     Entretien& entretien = corpus.Entretiens[i];
-    std::vector<QString>& debuts = lecture.debuts;
-    std::vector<QString>& fins = lecture.fins;
-    std::vector<QString>& themes = lecture.themes;
-    debuts.clear();
-    fins.clear();
-    themes.clear();
+    Tableau<QString>& debuts = corpus.XtrDebEnt[i];
+    Tableau<QString>& fins = corpus.XtrFinEnt[i];
+    Tableau<QString>& themes = corpus.XtrThmEnt[i];
+    std::size_t n = 0;
     double somme = 0;
     bool enExtrait = false;
     std::optional<double> debutExtrait;
     for (auto trouve = MarqueurSuivant(texte, debut); trouve; trouve = MarqueurSuivant(texte, trouve->suivante)) {
         const Marqueur& marqueur = trouve->marqueur;
         if (!enExtrait) {
-            debuts.push_back(marqueur.temps.toString());
-            fins.emplace_back();
-            themes.push_back(lecture.Theme(marqueur.theme));
+            ++n;
+            Ecraser(debuts[n], marqueur.temps);
+            // A row read before mostly holds this theme already: leaving it there spares counting the users
+            // of a shared text up and down for each extract.
+            if (themes[n] != marqueur.theme)
+                themes[n] = lecture.Theme(marqueur.theme);
             debutExtrait = lecture.nombres.Lire(marqueur.temps);
         } else {
-            fins.back() = marqueur.temps.toString();
+            Ecraser(fins[n], marqueur.temps);
             const std::optional<double> finExtrait = lecture.nombres.Lire(marqueur.temps);
             if (debutExtrait && finExtrait)  // times that are no numbers add nothing
                 somme += *finExtrait - *debutExtrait;
         }
         enExtrait = !enExtrait;
     }
-    Ranger(debuts, corpus.XtrDebEnt[i]);
-    Ranger(fins, corpus.XtrFinEnt[i]);
-    Ranger(themes, corpus.XtrThmEnt[i]);
-    entretien.NbExtraits = static_cast<float>(debuts.size());
+    if (enExtrait)
+        fins[n] = QString();
+    debuts.Redimensionner(n);
+    fins.Redimensionner(n);
+    themes.Redimensionner(n);
+    entretien.NbExtraits = static_cast<float>(n);
     entretien.PrcRtr = entretien.Duree > 0 ? static_cast<float>(somme / entretien.Duree) : 0.0f;
 }
 

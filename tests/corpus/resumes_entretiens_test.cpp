@@ -110,6 +110,22 @@ TEST(Lire_Retranscriptions, ReadingAgainClearsWhatTheFileNoLongerHolds)
     }
 }
 
+// Catches a value written over the one of an earlier reading that keeps part of it (the tail of a longer
+// time) or keeps it whole (a theme that changed).
+TEST(Lire_Retranscriptions, ReadingAgainReplacesEachValue)
+{
+    CorpusTemporaire corpus;
+    const std::int16_t i = corpus.AjouterEntretien("a.wav");
+    ASSERT_TRUE(test::EcrireOctets(corpus.Chemin("a.wav"), "x"));
+    corpus.EcrireLignes("a.Rtr", {"100", "::10.25::AAA", "::20.125::", "::30::BBB", "::40::"});
+    Lire_Retranscriptions(corpus.t.ctx, i, i);
+    corpus.EcrireLignes("a.Rtr", {"100", "::5::CCC", "::7::", "::30::BBB", "::45::"});
+    Lire_Retranscriptions(corpus.t.ctx, i, i);
+    EXPECT_EQ(Ligne(corpus.corpus().XtrDebEnt[i], 3), (QStringList{"5", "30", ""}));
+    EXPECT_EQ(Ligne(corpus.corpus().XtrFinEnt[i], 3), (QStringList{"7", "45", ""}));
+    EXPECT_EQ(Ligne(corpus.corpus().XtrThmEnt[i], 3), (QStringList{"CCC", "BBB", ""}));
+}
+
 // Catches boxes out of order, a missing transcription that stops the others or wipes the values read
 // before, a missing sound that stops the transcription's reading, or the sums of one interview carried
 // into the next.
