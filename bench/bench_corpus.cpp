@@ -9,9 +9,6 @@
 
 #include "corpus/ecoute.h"
 #include "corpus/resumes_entretiens.h"
-#include "host/modele_hote.h"
-#include "platform/dialogues.h"
-#include "platform/horloge_qt.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -30,20 +27,6 @@ namespace {
 constexpr int NbEntretiens = 999;
 constexpr int NbExtraits = 200;
 constexpr double Duree = 1800;
-
-class BoitesComptees : public Dialogues {
-public:
-    int MsgBox(const QString& texte, int, const QString&) override
-    {
-        // Every sound and transcription exists: a box means the benchmark measures the wrong thing. The
-        // first one says why.
-        if (boites++ == 0)
-            std::fprintf(stderr, "%s\n", qPrintable(texte));
-        return RepOK;
-    }
-    QString ShowOpen(const QString&, const QString&, const QString&) override { return {}; }
-    int boites = 0;
-};
 
 QString Nom(int i, const char* extension) { return QStringLiteral("entretien%1.%2").arg(i, 3, 10, QChar(u'0')).arg(extension); }
 
@@ -122,11 +105,9 @@ std::pair<double, double> ChronometrerEnAlternance(int essais, const std::functi
 int Mesurer(const QString& dossier, int essais)
 {
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-    BoitesComptees dialogues;
-    HorlogeQt horloge;
-    LecteurMuet lecteur;
-    ModeleHote hote(dialogues, lecteur);
-    Contexte ctx(dialogues, horloge, hote);
+    // Every sound and transcription exists: a box would mean the benchmark measures the wrong thing.
+    ContexteMuet programme;
+    Contexte& ctx = programme.ctx;
     ctx.corpus.RepProjet = dossier + u'/';
     ctx.corpus.Entretiens.Recreer(999);
     for (int i = 1; i <= NbEntretiens; ++i)
@@ -152,7 +133,7 @@ int Mesurer(const QString& dossier, int essais)
             Calculer_PrcLect(ctx, i, &dossiers);
     };
     const auto [lecture, resumes] = ChronometrerEnAlternance(essais, lireLesOctets, resumer);
-    if (dialogues.boites > 0 || ctx.corpus.Entretiens[NbEntretiens].NbExtraits != NbExtraits
+    if (programme.dialogues.echecs > 0 || ctx.corpus.Entretiens[NbEntretiens].NbExtraits != NbExtraits
         || ctx.corpus.Entretiens[1].PrcLect == 0 || ctx.corpus.Entretiens[3].PrcLect != 0)
         return 1;
 
