@@ -11,6 +11,7 @@
 #include <QtEndian>
 #include <cmath>
 #include <cstdio>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -68,6 +69,8 @@ int Plancher(const QString& entree, const QString& sortie, bool synchroniser)
         const qint64 n = std::min(aEcrire - ecrits, lus / 4);
         if (out.write(zeros.constData(), n) != n)
             return 1;
+        if (synchroniser)  // writeback started block by block, as the engine does
+            sync_file_range(out.handle(), out.pos() - n, n, SYNC_FILE_RANGE_WRITE);
         ecrits += n;
     }
     return synchroniser && (!out.flush() || fdatasync(out.handle()) != 0) ? 1 : 0;

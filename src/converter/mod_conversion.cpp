@@ -14,6 +14,7 @@
 #include <QSaveFile>
 #include <QtEndian>
 #include <algorithm>
+#include <fcntl.h>
 #include <optional>
 
 namespace pavelin {
@@ -160,6 +161,8 @@ std::optional<QString> CopierTrames(QFile& entree, QSaveFile& sortie, int k, std
         }
         if (sortie.write(ecrits.constData(), nombre) != nombre)
             return EcritureImpossible;
+        // Starts writing the block to the disk now, so that the sync before the rename finds little left to do.
+        sync_file_range(sortie.handle(), sortie.pos() - nombre, nombre, SYNC_FILE_RANGE_WRITE);
     }
     return std::nullopt;
 }
