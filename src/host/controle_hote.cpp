@@ -110,19 +110,14 @@ PROPRIETE(double, Top)
 double ControleHote::Width() const { return Element("Width").p.Width; }
 double ControleHote::Height() const { return Element("Height").p.Height; }
 
-ControleHote& ControleHote::Width(double v)
-{
-    ElementHote& e = Element("Width");
-    e.p.Width = Longueur(v, "Width");
-    if (e.dessin)
-        e.dessin->Redimensionner(e.p.Width, e.p.Height, e.p.BackColor);
-    return *this;
-}
+ControleHote& ControleHote::Width(double v) { return Dimension(&ProprietesControle::Width, v, "Width"); }
+ControleHote& ControleHote::Height(double v) { return Dimension(&ProprietesControle::Height, v, "Height"); }
 
-ControleHote& ControleHote::Height(double v)
+// A picture box's raster follows its size.
+ControleHote& ControleHote::Dimension(double ProprietesControle::*dimension, double v, const char* membre)
 {
-    ElementHote& e = Element("Height");
-    e.p.Height = Longueur(v, "Height");
+    ElementHote& e = Element(membre);
+    e.p.*dimension = Longueur(v, membre);
     if (e.dessin)
         e.dessin->Redimensionner(e.p.Width, e.p.Height, e.p.BackColor);
     return *this;

@@ -11,6 +11,7 @@ namespace pavelin {
 
 class FenetreHote;
 struct ElementHote;
+struct ProprietesControle;
 
 // A control of a host window, or one element of a control array, addressed by name (and index).
 // It is a handle: every call looks the control up again, so a handle kept across an unload of its
@@ -165,6 +166,7 @@ private:
     ElementHote& Element(const char* membre) const;
     [[noreturn]] void Refuser(const char* membre, const QString& raison) const;
     double Longueur(double valeur, const char* membre) const;
+    ControleHote& Dimension(double ProprietesControle::*dimension, double valeur, const char* membre);
     ZoneDessin& Dessin(const char* membre) const;
     void AjusterTaille(ElementHote& e);
 

@@ -2,6 +2,7 @@
 
 #include "support/contexte_test.h"
 #include "support/fabrique_wav.h"
+#include "support/fichiers_test.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -11,7 +12,7 @@ namespace pavelin {
 namespace {
 
 using test::ContexteTest;
-using test::EcrireFichier;
+using test::EcrireOctets;
 using test::FabriqueWav;
 
 const QString MessageIllisible =
@@ -22,7 +23,7 @@ protected:
     QString Chemin(const QString& nom) const { return dossier.filePath(nom); }
     QString Ecrire(const QString& nom, const QByteArray& octets) const
     {
-        EXPECT_TRUE(EcrireFichier(Chemin(nom), octets));
+        EXPECT_TRUE(EcrireOctets(Chemin(nom), octets));
         return Chemin(nom);
     }
 

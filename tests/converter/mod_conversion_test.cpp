@@ -3,6 +3,7 @@
 #include "converter/acces_wav.h"
 #include "support/contexte_test.h"
 #include "support/fabrique_wav.h"
+#include "support/fichiers_test.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +12,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <csignal>
 #include <functional>
 #include <unistd.h>
 
@@ -19,9 +19,12 @@ namespace pavelin {
 namespace {
 
 using test::ContexteTest;
-using test::EcrireFichier;
+using test::Contenu;
+using test::EcrireOctets;
 using test::FabriqueWav;
-using test::LireFichier;
+using test::LireOctets;
+using test::LimiteTailleFichiers;
+using test::LocaleFrancaise;
 
 const QString MessageFormat = QStringLiteral("Seuls les fichiers WAV 16 bits mono ou stéréo peuvent être convertis.");
 
@@ -59,19 +62,17 @@ public:
 
 class Conversion : public ::testing::Test {
 protected:
-    void SetUp() override { QLocale::setDefault(QLocale(QLocale::French, QLocale::France)); }
-    void TearDown() override { QLocale::setDefault(QLocale::c()); }
-
     QString Chemin(const QString& nom) const { return dossier.filePath(nom); }
     QString Ecrire(const QString& nom, const QByteArray& octets) const
     {
-        EXPECT_TRUE(EcrireFichier(Chemin(nom), octets));
+        EXPECT_TRUE(EcrireOctets(Chemin(nom), octets));
         return Chemin(nom);
     }
     void Convertir(const QString& chemin) { Convertir_Wav8b(t.ctx, chemin, affichage); }
-    QStringList Fichiers() const { return QDir(dossier.path()).entryList(QDir::Files, QDir::Name); }
+    QStringList Fichiers() const { return Contenu(dossier.path()); }
 
     // Under /tmp, whatever TMPDIR says: a test runs a child as nobody, who must reach the folder.
+    LocaleFrancaise francais;
     QTemporaryDir dossier{QStringLiteral("/tmp/pavelin-conversion-XXXXXX")};
     ContexteTest t;
     FakeAffichage affichage;
@@ -88,7 +89,7 @@ TEST_F(Conversion, TenSecondsOfStereo)
     t.horloge.lectures = {100, 107, 110, 112, 120};
     Convertir(Ecrire(QStringLiteral("entretien.wav"), wav.Octets()));
 
-    const QByteArray sortie = LireFichier(Chemin(QStringLiteral("entretien_8b.Wav")));
+    const QByteArray sortie = LireOctets(Chemin(QStringLiteral("entretien_8b.Wav")));
     ASSERT_EQ(sortie.size(), 441044);
     const EnteteWav e = EnteteDe(sortie);
     EXPECT_EQ(e.TailleRiff, 441036);
@@ -130,12 +131,12 @@ TEST_F(Conversion, SampleBytes)
     mono.canaux = 1;
     mono.Echantillons16({-32768, -1, 0, 255, 256, 32767});
     Convertir(Ecrire(QStringLiteral("mono.wav"), mono.Octets()));
-    EXPECT_EQ(LireFichier(Chemin(QStringLiteral("mono_8b.Wav"))).mid(44), QByteArray("\x00\x7f\x80\x80\x81\xff", 6));
+    EXPECT_EQ(LireOctets(Chemin(QStringLiteral("mono_8b.Wav"))).mid(44), QByteArray("\x00\x7f\x80\x80\x81\xff", 6));
 
     FabriqueWav stereo;
     stereo.Echantillons16({0, 0, -1, 0, -32768, -32768, 32767, 32767, -32513, -32512, 1, 0, -256, -255});
     Convertir(Ecrire(QStringLiteral("stereo.wav"), stereo.Octets()));
-    EXPECT_EQ(LireFichier(Chemin(QStringLiteral("stereo_8b.Wav"))).mid(44),
+    EXPECT_EQ(LireOctets(Chemin(QStringLiteral("stereo_8b.Wav"))).mid(44),
               QByteArray("\x80\x80\x00\xff\x01\x80\x7f", 7));
 }
 
@@ -153,7 +154,7 @@ TEST_F(Conversion, FrameCountsOfOddSizes)
         wav.echantillons = QByteArray(c.octets, '\x40');
         affichage = FakeAffichage{};
         Convertir(Ecrire(QStringLiteral("f.wav"), wav.Octets()));
-        const QByteArray sortie = LireFichier(Chemin(QStringLiteral("f_8b.Wav")));
+        const QByteArray sortie = LireOctets(Chemin(QStringLiteral("f_8b.Wav")));
         ASSERT_EQ(sortie.size(), 44 + c.trames);
         EXPECT_EQ(EnteteDe(sortie).TailleData, c.trames);
         EXPECT_EQ(EnteteDe(sortie).TailleRiff, c.trames + 36);
@@ -162,7 +163,7 @@ TEST_F(Conversion, FrameCountsOfOddSizes)
         EXPECT_EQ(affichage.repeints, (c.trames + 19999) / 20000);
     }
     // The last stereo frame lacks its right sample's high byte, read as 0: L = 0x4040, R = 0x0040 give 0xA0.
-    EXPECT_EQ(LireFichier(Chemin(QStringLiteral("f_8b.Wav"))).back(), '\xa0');
+    EXPECT_EQ(LireOctets(Chemin(QStringLiteral("f_8b.Wav"))).back(), '\xa0');
 }
 
 // Catches a data size of 2 GiB or more taken as negative (nothing converted) or positions wrapping at 32 bits.
@@ -211,7 +212,7 @@ TEST_F(Conversion, EarlierLongerOutputIsReplacedWhole)
     FabriqueWav wav;
     wav.echantillons = QByteArray(40, '\0');
     Convertir(Ecrire(QStringLiteral("e.wav"), wav.Octets()));
-    EXPECT_EQ(LireFichier(Chemin(QStringLiteral("e_8b.Wav"))).size(), 54);
+    EXPECT_EQ(LireOctets(Chemin(QStringLiteral("e_8b.Wav"))).size(), 54);
     EXPECT_EQ(Fichiers(), (QStringList{QStringLiteral("e.wav"), QStringLiteral("e_8b.Wav")}));
 }
 
@@ -231,7 +232,7 @@ TEST_F(Conversion, NonCanonicalAndOverclaimingInputs)
     for (const auto& [nom, wav] : {std::pair{"fmt18", format18}, {"chunk", avecChunk}, {"gonfle", gonfle}}) {
         SCOPED_TRACE(nom);
         Convertir(Ecrire(QString::fromUtf8(nom) + QStringLiteral(".wav"), wav.Octets()));
-        const QByteArray sortie = LireFichier(Chemin(QString::fromUtf8(nom) + QStringLiteral("_8b.Wav")));
+        const QByteArray sortie = LireOctets(Chemin(QString::fromUtf8(nom) + QStringLiteral("_8b.Wav")));
         ASSERT_EQ(sortie.size(), 46);
         const EnteteWav e = EnteteDe(sortie);
         EXPECT_EQ(sortie.left(4), "RIFF");
@@ -347,13 +348,11 @@ TEST_F(Conversion, DiskFullLeavesTheEarlierOutputIntact)
         const QString entree = Ecrire(QStringLiteral("plein.wav"), wav.Octets());
         Ecrire(QStringLiteral("plein_8b.Wav"), "ancien");
         const int style = DansUnEnfant([&] {
-            signal(SIGXFSZ, SIG_IGN);
-            const rlimit limite{c.limite, c.limite};
-            setrlimit(RLIMIT_FSIZE, &limite);
+            const LimiteTailleFichiers limite(c.limite);
             return ConvertirEtDonnerLeStyle(t.ctx, t.dialogues, affichage, entree, QStringLiteral("disque plein"));
         });
         EXPECT_EQ(style, 16);
-        EXPECT_EQ(LireFichier(Chemin(QStringLiteral("plein_8b.Wav"))), "ancien");
+        EXPECT_EQ(LireOctets(Chemin(QStringLiteral("plein_8b.Wav"))), "ancien");
         EXPECT_EQ(Fichiers(), (QStringList{QStringLiteral("plein.wav"), QStringLiteral("plein_8b.Wav")}));
     }
 }
@@ -384,7 +383,7 @@ TEST_F(Conversion, UnwritableTargetIsReported)
         QFile::setPermissions(dossier.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QFile::setPermissions(ancienne, QFile::ReadOwner | QFile::WriteOwner);
         EXPECT_EQ(style, 16);
-        EXPECT_EQ(LireFichier(ancienne), "ancien");
+        EXPECT_EQ(LireOctets(ancienne), "ancien");
         EXPECT_EQ(Fichiers(), (QStringList{QStringLiteral("ro.wav"), QStringLiteral("ro_8b.Wav")}));
     }
 }

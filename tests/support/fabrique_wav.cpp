@@ -1,6 +1,5 @@
 #include "support/fabrique_wav.h"
 
-#include <QFile>
 #include <QtEndian>
 
 namespace pavelin::test {
@@ -55,18 +54,6 @@ QByteArray FabriqueWav::Octets() const
     Ajouter32(fichier, static_cast<std::uint32_t>(corps.size()));
     fichier.append(corps);
     return fichier;
-}
-
-bool EcrireFichier(const QString& chemin, const QByteArray& octets)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(octets) == octets.size();
-}
-
-QByteArray LireFichier(const QString& chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 }  // namespace pavelin::test

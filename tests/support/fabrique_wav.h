@@ -22,8 +22,4 @@ struct FabriqueWav {
     QByteArray Octets() const;
 };
 
-// Writes bytes to a file, replacing it; false on failure.
-bool EcrireFichier(const QString& chemin, const QByteArray& octets);
-QByteArray LireFichier(const QString& chemin);
-
 }  // namespace pavelin::test
