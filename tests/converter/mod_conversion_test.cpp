@@ -5,7 +5,6 @@
 #include "support/fabrique_wav.h"
 #include "support/fichiers_test.h"
 
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
