@@ -390,9 +390,10 @@ TEST_F(Conversion, UnwritableTargetIsReported)
 // Catches an input that shrinks mid-way being padded with zeros and reported as a success.
 TEST_F(Conversion, InputCutShortMidwayIsReported)
 {
+    // Long enough that reading ahead has not reached the end when the file is cut, at the first update.
     FabriqueWav wav;
     wav.canaux = 1;
-    wav.echantillons = QByteArray(2 * 1200000, '\x10');
+    wav.echantillons = QByteArray(2 * 3000000, '\x10');
     const QString entree = Ecrire(QStringLiteral("coupe.wav"), wav.Octets());
     affichage.surRepeindre = [&] { QFile::resize(entree, 1000); };
     Convertir(entree);
