@@ -4,8 +4,6 @@
 #include "converter/formater_duree.h"
 #include "platform/dialogues.h"
 #include "platform/horloge.h"
-#include "shared/chemins.h"
-#include "shared/fichiers.h"
 #include "shared/nombres.h"
 #include "transcriptions/donnees_wav.h"
 
@@ -34,6 +32,8 @@ constexpr std::int64_t TramesParBloc = 25 * TramesParMiseAJour;
 const QString MessageNomRefuse = QStringLiteral("Ne peuvent être convertis que les fichiers *.Wav");
 const QString MessageFormatRefuse =
     QStringLiteral("Seuls les fichiers WAV 16 bits mono ou stéréo peuvent être convertis.");
+const QString MessageSansDonnees =
+    QStringLiteral("Ce fichier WAV n'a pas de bloc « data » : il ne contient aucun échantillon à convertir.");
 const QString SourceIllisible = QStringLiteral("le fichier source ne peut pas être lu");
 const QString SourceRaccourcie = QStringLiteral("le fichier source a raccourci pendant la conversion");
 const QString SortieImpossible = QStringLiteral("le fichier converti ne peut pas être créé dans ce dossier");
@@ -101,9 +101,9 @@ EnteteWav EnteteDeSortie(const EnteteWav& entree, std::int64_t N, int k)
     return sortie;
 }
 
-QString NomDeSortie(const QString& NomFich)
+QString NomDeSortie(const QString& entree)
 {
-    return NomFich.left(std::max<qsizetype>(0, NomFich.size() - 4)) + QStringLiteral("_8b.Wav");
+    return entree.left(std::max<qsizetype>(0, entree.size() - 4)) + QStringLiteral("_8b.Wav");
 }
 
 // The progress display, updated every 20,000 frames.
@@ -221,7 +221,8 @@ void Convertir_Wav8b(Contexte& ctx, const QString& NomFich, AffichageConversion&
         ctx.dialogues.MsgBox(MessageNomRefuse, Dialogues::OKAnnuler, TitreConversion);
         return;
     }
-    const std::optional<EnteteWav> entete = Lire_EnteteWav_Verifie(ctx, NomFich);
+    FichierWav entree(NomFich);
+    const std::optional<EnteteWav> entete = Lire_EnteteWav_Verifie(ctx, entree);
     ctx.Entete = entete.value_or(EnteteWav{});
     if (!entete)
         return;  // the reader has told the user
@@ -230,23 +231,20 @@ void Convertir_Wav8b(Contexte& ctx, const QString& NomFich, AffichageConversion&
         ctx.dialogues.MsgBox(MessageFormatRefuse, Dialogues::Exclamation, TitreConversion);
         return;
     }
-    QFile entree(TrouverFichier(CheminLocal(NomFich)));
-    if (!entree.open(QIODevice::ReadOnly)) {
-        SignalerEchec(ctx, affichage, SourceIllisible);
-        return;
-    }
-    if (!Localiser_Donnees(entree, ctx.donneesWav)) {
-        ctx.dialogues.MsgBox(MessageFormatRefuse, Dialogues::Exclamation, TitreConversion);
+    QFile& source = entree.Fichier();
+    if (!Localiser_Donnees(source, ctx.donneesWav)) {
+        ctx.dialogues.MsgBox(MessageSansDonnees, Dialogues::Exclamation, TitreConversion);
         return;
     }
     // With the tag at its canonical place, the size after it is the header's TailleData itself.
     const qint64 debut = DebutEchantillons(ctx.donneesWav);
-    const std::int64_t N = NombreDeTrames(ctx.donneesWav.TailleDonnees, k, entree.size() - debut);
+    const std::int64_t N = NombreDeTrames(ctx.donneesWav.TailleDonnees, k, source.size() - debut);
     ctx.Entete = EnteteDeSortie(ctx.Entete, N, k);
 
     // Written beside the target and renamed over it once complete: a failure leaves an earlier output intact.
     // Unbuffered: a buffered QSaveFile may lose a short write at commit() and still report success.
-    QSaveFile sortie(NomDeSortie(NomFich));
+    const QString NomSortie = NomDeSortie(entree.Chemin());
+    QSaveFile sortie(NomSortie);
     if (!sortie.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         const QFileInfo ancienne(sortie.fileName());
         const bool dossierOuvert = QFileInfo(ancienne.path()).isWritable();
@@ -254,7 +252,7 @@ void Convertir_Wav8b(Contexte& ctx, const QString& NomFich, AffichageConversion&
                       dossierOuvert && ancienne.exists() && !ancienne.isWritable() ? SortieProtegee : SortieImpossible);
         return;
     }
-    if (!entree.seek(debut)) {
+    if (!source.seek(debut)) {
         SignalerEchec(ctx, affichage, SourceIllisible);
         return;
     }
@@ -266,11 +264,11 @@ void Convertir_Wav8b(Contexte& ctx, const QString& NomFich, AffichageConversion&
 
     const std::int64_t T0 = ctx.horloge.Secondes();
     Progression progression(ctx, affichage, N, T0);
-    if (const Echec echec = CopierTrames(entree, sortie, k, N, progression)) {
+    if (const Echec echec = CopierTrames(source, sortie, k, N, progression)) {
         SignalerEchec(ctx, affichage, *echec);
         return;
     }
-    entree.close();
+    source.close();
     if (!sortie.commit()) {
         SignalerEchec(ctx, affichage, EcritureImpossible);
         return;
@@ -284,7 +282,7 @@ void Convertir_Wav8b(Contexte& ctx, const QString& NomFich, AffichageConversion&
 
     if (affichage.AjoutAuCorpusCoche()) {
         if (ctx.importerFichierSon)
-            ctx.importerFichierSon(QString(NomDeSortie(NomFich)));
+            ctx.importerFichierSon(QString(NomSortie));
         affichage.Fermer();
     }
 }
