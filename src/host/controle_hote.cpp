@@ -89,11 +89,18 @@ void ControleHote::Refuser(const char* membre, const QString& raison) const
     throw HostError(QStringLiteral("%1 : %2.%3.%4").arg(raison, m_fenetre->Nom(), element, QLatin1String(membre)));
 }
 
-double ControleHote::Longueur(double valeur, const char* membre) const
+double ControleHote::Place(double valeur, const char* membre) const
 {
-    if (!(valeur >= 0 && std::isfinite(valeur)))  // NaN and infinities too
+    if (!std::isfinite(valeur))
         Refuser(membre, QStringLiteral("Valeur de propriété non valide (%1)").arg(TexteNombre(valeur)));
     return valeur;
+}
+
+double ControleHote::Longueur(double valeur, const char* membre) const
+{
+    if (!(valeur >= 0))  // NaN too
+        Refuser(membre, QStringLiteral("Valeur de propriété non valide (%1)").arg(TexteNombre(valeur)));
+    return Place(valeur, membre);
 }
 
 ZoneDessin& ControleHote::Dessin(const char* membre) const
@@ -105,8 +112,13 @@ GenreControle ControleHote::Genre() const { return m_fenetre->Element(m_nom, m_i
 
 // ---- place and size ------------------------------------------------------------------------
 
-PROPRIETE(double, Left)
-PROPRIETE(double, Top)
+// A place or line end: any finite number of twips.
+#define PROPRIETE_PLACE(Nom) \
+    double ControleHote::Nom() const { return Element(#Nom).p.Nom; } \
+    ControleHote& ControleHote::Nom(double v) { Element(#Nom).p.Nom = Place(v, #Nom); return *this; }
+
+PROPRIETE_PLACE(Left)
+PROPRIETE_PLACE(Top)
 double ControleHote::Width() const { return Element("Width").p.Width; }
 double ControleHote::Height() const { return Element("Height").p.Height; }
 
@@ -197,10 +209,10 @@ PROPRIETE(int, BorderStyle)
 
 // ---- lines ---------------------------------------------------------------------------------
 
-PROPRIETE(double, X1)
-PROPRIETE(double, X2)
-PROPRIETE(double, Y1)
-PROPRIETE(double, Y2)
+PROPRIETE_PLACE(X1)
+PROPRIETE_PLACE(X2)
+PROPRIETE_PLACE(Y1)
+PROPRIETE_PLACE(Y2)
 
 // ---- pictures and fonts --------------------------------------------------------------------
 
@@ -347,6 +359,7 @@ double ControleHote::Value() const { return Element("Value").p.Value; }
 ControleHote& ControleHote::Max(double v)
 {
     ElementHote& e = Element("Max");
+    Place(v, "Max");
     if (!(v > e.p.Min))
         Refuser("Max", QStringLiteral("Valeur de propriété non valide (%1 : le maximum doit dépasser le minimum)")
                            .arg(TexteNombre(v)));
@@ -358,6 +371,7 @@ ControleHote& ControleHote::Max(double v)
 ControleHote& ControleHote::Value(double v)
 {
     ElementHote& e = Element("Value");
+    Place(v, "Value");
     if (!(v >= e.p.Min && v <= e.p.Max))
         Refuser("Value", QStringLiteral("Valeur de propriété non valide (%1 hors de %2 à %3)")
                              .arg(TexteNombre(v), TexteNombre(e.p.Min), TexteNombre(e.p.Max)));
@@ -444,5 +458,14 @@ ControleHote TableauControles::Load(int index) const
 }
 
 void TableauControles::Unload(int index) const { m_fenetre->DechargerElement(m_nom, index); }
+
+int TableauControles::DernierIndice() const { return m_fenetre->DernierIndice(m_nom); }
+
+void TableauControles::DechargerSaufModele() const
+{
+    const std::vector<int> indices = Indices();
+    for (auto it = indices.rbegin(); it != indices.rend() && *it != 0; ++it)
+        Unload(*it);
+}
 
 }  // namespace pavelin

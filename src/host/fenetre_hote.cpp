@@ -53,6 +53,7 @@ FenetreHote& FenetreHote::MousePointer(int valeur)
     if ((valeur < 0 || valeur > 15) && valeur != 99)
         throw HostError(QStringLiteral("Valeur de propriété non valide (%1) : %2.MousePointer").arg(valeur).arg(m_nom));
     m_pointeur = valeur;
+    m_modele.NoterPointeur(m_nom);
     return *this;
 }
 
@@ -192,6 +193,12 @@ FenetreHote::Groupe& FenetreHote::GroupeTableau(const QString& nom)
 }
 
 int FenetreHote::NombreElements(const QString& nom) { return static_cast<int>(GroupeTableau(nom).elements.size()); }
+
+int FenetreHote::DernierIndice(const QString& nom)
+{
+    const Groupe& groupe = GroupeTableau(nom);
+    return groupe.elements.empty() ? 0 : groupe.elements.rbegin()->first;
+}
 
 std::vector<int> FenetreHote::IndicesTableau(const QString& nom)
 {

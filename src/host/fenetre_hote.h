@@ -76,6 +76,7 @@ private:
     ElementHote& Element(const QString& nom, int index);        // throws HostError when absent
     std::vector<int> IndicesTableau(const QString& nom);
     int NombreElements(const QString& nom);
+    int DernierIndice(const QString& nom);
     ElementHote& ChargerElement(const QString& nom, int index);
     void DechargerElement(const QString& nom, int index);
     void Placer(ElementHote& element, int position);           // 0 front, 1 back

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 
 namespace pavelin {
 
@@ -21,12 +22,12 @@ class Lecteur;
 //   FenetreHote& principal = ctx.hote.Fenetre("FrmPrincipal");
 //   principal.MousePointer(FenetreHote::Sablier);
 //   TableauControles barres = principal.Controles("ShpThm");          // a control array
-//   for (int k = barres.Count() - 1; k >= 1; --k) barres.Unload(k);
-//   barres.Load(barres.Count()).Top(y).Height(h).Tag(e).Visible(true).ZOrder();
+//   barres.DechargerSaufModele();                                      // a rebuild starts so
+//   barres.Load(barres.DernierIndice() + 1).Top(y).Height(h).Tag(e).Visible(true).ZOrder();
 //   principal.Controle("lblfich", i).BackStyle(1).ZOrder(1);           // element i of an array
 //   ControleHote tps = principal.Controle("PictTps");                  // a single control
 //   tps.Cls().PSet(x, 0, tps.BackColor()).ForeColor(0x636363).Print(Formater_Duree(t));
-//   IgnorerEchec([&] { titre.Width(w - 160); });                        // host/garde.h
+//   ETAPE(titre.Width(w - 160));              // a step skipped when it fails (host/garde.h)
 //
 // Every refusal (a missing control or element, an occupied index, a negative size...) throws
 // HostError; the corpus code lets it go up to the entry guard (GarderEntree) unless it skips it.
@@ -51,11 +52,23 @@ public:
     Dialogues& dialogues() const { return m_dialogues; }
     Lecteur& lecteur() const { return m_lecteur; }
 
+    // Busy while a wait lets the user interface run its events (the player's loading): no entry of the
+    // corpus code may start then (GarderEntree refuses it).
+    bool Occupe() const { return m_occupe; }
+    void DefinirOccupe(bool occupe) { m_occupe = occupe; }
+
+    // The windows whose pointer was set since the last call to OublierPointeurs, for the entry guard.
+    void NoterPointeur(const QString& fenetre) { m_pointeursChanges.insert(fenetre); }
+    const std::set<QString, SansCasse>& PointeursChanges() const { return m_pointeursChanges; }
+    void OublierPointeurs() { m_pointeursChanges.clear(); }
+
 private:
     Dialogues& m_dialogues;
     Lecteur& m_lecteur;
     Mesureur m_mesureur;
     std::map<QString, std::unique_ptr<FenetreHote>, SansCasse> m_fenetres;
+    bool m_occupe = false;
+    std::set<QString, SansCasse> m_pointeursChanges;
 };
 
 // The font a control draws its text in (face, size in points, weight), at 96 dots per inch.
