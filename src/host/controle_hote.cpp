@@ -46,7 +46,7 @@ const std::map<std::string_view, unsigned>& Genres()
         {"SetFocus", P | T},
         {"Min", PB}, {"Max", PB}, {"Value", PB},
         {"DialogTitle", D}, {"FileName", D}, {"Filter", D}, {"DefaultExt", D}, {"ShowOpen", D},
-        {"Url", M}, {"Play", M}, {"Stop", M}, {"PlayState", M}, {"Duration", M},
+        {"Url", M}, {"Play", M}, {"Stop", M}, {"PlayState", M}, {"Duration", M}, {"AttendreChargement", M},
     };
     return genres;
 }
@@ -432,6 +432,20 @@ double ControleHote::Duration() const
 {
     Element("Duration");
     return m_fenetre->Modele().lecteur().Duree();
+}
+
+int ControleHote::AttendreChargement()
+{
+    Element("AttendreChargement");
+    ModeleHote& modele = m_fenetre->Modele();
+    const bool avant = modele.Occupe();
+    modele.DefinirOccupe(true);
+    struct Fin {
+        ModeleHote& modele;
+        bool avant;
+        ~Fin() { modele.DefinirOccupe(avant); }
+    } fin{modele, avant};
+    return modele.lecteur().AttendreChargement();
 }
 
 // ---- control arrays ------------------------------------------------------------------------

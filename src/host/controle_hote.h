@@ -161,6 +161,9 @@ public:
     ControleHote& Stop();
     int PlayState() const;
     double Duration() const;
+    // Waits while the sound loads, the user interface running its events meanwhile (Lecteur::
+    // AttendreChargement); the model is busy during the wait. Gives the play state then.
+    int AttendreChargement();
 
 private:
     ElementHote& Element(const char* membre) const;
