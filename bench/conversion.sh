@@ -27,7 +27,8 @@ mem_heure=$(peak_kib "$tool" engine "$heure")
 
 printf '%-28s %10s %10s\n' "one hour, stereo, 16-bit" "median s" "ratio"
 printf '%-28s %10.3f %10s\n' "I/O floor (output synced)" "$floor" "1.00"
-printf '%-28s %10.3f %10s\n' "I/O floor (no sync)" "${median_s[floor_nosync]}" "$(ratio "${median_s[floor_nosync]}" "$floor")"
+printf '%-28s %10.3f %10s\n' "I/O floor (no sync)" "${median_s[floor_nosync]}" \
+  "$(ratio "${median_s[floor_nosync]}" "$floor")"
 printf '%-28s %10.3f %10s   (target <= 1.10 x floor)\n' "engine" "$engine" "$(ratio "$engine" "$floor")"
 printf '%-28s %10.3f %10s   (sox / engine, target >= 4)\n' "sox -D -b 8 -c 1" "${median_s[sox_]}" \
   "$(ratio "${median_s[sox_]}" "$engine")"

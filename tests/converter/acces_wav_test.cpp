@@ -78,7 +78,8 @@ TEST_F(LireEnteteWav, RefusedFilesGiveTheBoxAndTheZeroRecord)
     Ecrire(QStringLiteral(".cache.wav"), wav);
     QDir(dossier.path()).mkdir(QStringLiteral("dossier.wav"));
     ASSERT_EQ(mkfifo(QFile::encodeName(Chemin(QStringLiteral("tube.wav"))).constData(), 0600), 0);
-    for (const char* nom : {"entretien.wave", "absent.wav", "court.wav", ".cache.wav", "dossier.wav", "tube.wav", ""}) {
+    for (const char* nom :
+         {"entretien.wave", "absent.wav", "court.wav", ".cache.wav", "dossier.wav", "tube.wav", ""}) {
         SCOPED_TRACE(nom);
         t.dialogues.messages.clear();
         const QString chemin = *nom ? Chemin(QString::fromUtf8(nom)) : QString();
