@@ -26,4 +26,12 @@ void Lire_Attributs(Contexte& ctx, std::int16_t NumEnt)
     }
 }
 
+std::optional<int> ModaliteDeValeur(float valeur)
+{
+    const double m = ArrondiPair(valeur);
+    if (!(m >= 0 && m <= 99))  // NaN too
+        return std::nullopt;
+    return static_cast<int>(m);
+}
+
 }  // namespace pavelin

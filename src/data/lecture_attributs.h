@@ -3,6 +3,7 @@
 #include "shared/contexte.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace pavelin {
 
@@ -11,5 +12,9 @@ namespace pavelin {
 // whose variable number does not round to 1..99, are skipped; variables the section does not list keep
 // their values. A missing or unreadable transcription, or one without the section, changes nothing.
 void Lire_Attributs(Contexte& ctx, std::int16_t NumEnt);
+
+// The modality an interview's value designates: the value rounded half to even; nothing when that is
+// not a place of the dictionary (0 to 99) or the value is no finite number.
+std::optional<int> ModaliteDeValeur(float valeur);
 
 }  // namespace pavelin
