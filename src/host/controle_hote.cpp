@@ -6,10 +6,9 @@
 #include "host/modele_hote.h"
 #include "platform/dialogues.h"
 #include "platform/lecteur.h"
+#include "shared/textes.h"
 
-#include <QFontMetrics>
 #include <QLocale>
-#include <QRegularExpression>
 #include <cmath>
 #include <map>
 #include <string_view>
@@ -125,13 +124,17 @@ double ControleHote::Height() const { return Element("Height").p.Height; }
 ControleHote& ControleHote::Width(double v) { return Dimension(&ProprietesControle::Width, v, "Width"); }
 ControleHote& ControleHote::Height(double v) { return Dimension(&ProprietesControle::Height, v, "Height"); }
 
-// A picture box's raster follows its size.
+// A picture box's surface follows its size, within what the model can make into pixels.
 ControleHote& ControleHote::Dimension(double ProprietesControle::*dimension, double v, const char* membre)
 {
     ElementHote& e = Element(membre);
-    e.p.*dimension = Longueur(v, membre);
+    ProprietesControle p = e.p;
+    p.*dimension = Longueur(v, membre);
+    if (e.dessin && !ZoneDessin::TailleTenable(p.Width, p.Height))
+        Refuser(membre, QStringLiteral("Image trop grande (%1 x %2 twips)").arg(TexteNombre(p.Width), TexteNombre(p.Height)));
+    e.p.*dimension = p.*dimension;
     if (e.dessin)
-        e.dessin->Redimensionner(e.p.Width, e.p.Height, e.p.BackColor);
+        e.dessin->Redimensionner(e.p.Width, e.p.Height);
     return *this;
 }
 
@@ -155,13 +158,12 @@ void ControleHote::AjusterTaille(ElementHote& e)
     if (!e.p.AutoSize)
         return;
     const QFont police = PoliceHote(e.p.FontName, e.p.FontSize, e.p.FontBold);
-    const QStringList lignes = QString(e.p.Caption).replace(QStringLiteral("\r\n"), QStringLiteral("\r"))
-                                   .split(QRegularExpression(QStringLiteral("[\r\n]")));
+    const QStringList lignes = AvecSautsDeLigne(e.p.Caption).split(u'\n');
     double largeur = 0;
     for (const QString& ligne : lignes)
         largeur = std::max(largeur, m_fenetre->Modele().MesurerTexte(ligne, police));
     e.p.Width = largeur;
-    e.p.Height = QFontMetrics(police).height() * ZoneDessin::TwipsParPixel * lignes.size();
+    e.p.Height = m_fenetre->Modele().HauteurLigne(police) * lignes.size();
 }
 
 PROPRIETE_TEXTE(Tag)

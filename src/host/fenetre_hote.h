@@ -84,6 +84,8 @@ private:
     std::vector<ElementHote*> EnfantsDuFondVersAvant(const QString& conteneur);
 
     struct Groupe;
+    ElementHote& Inserer(Groupe& groupe, std::unique_ptr<ElementHote> element, ElementHote* devant);
+    ElementHote* SuivantDuGroupe(const Groupe& groupe, const ElementHote& e);
     void Assurer();
     Groupe& GroupeDe(const QString& nom);
     Groupe& GroupeTableau(const QString& nom);   // refuses a single control
@@ -93,6 +95,7 @@ private:
     QString m_nom;
     Conception m_conception;
     bool m_chargee = false;
+    bool m_enConception = false;
     bool m_montree = false;
     int m_pointeur = 0;
     QString m_caption;

@@ -3,11 +3,13 @@
 #include "host/fenetre_hote.h"
 
 #include <QFont>
+#include <QHash>
 #include <QString>
 #include <functional>
 #include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace pavelin {
 
@@ -46,8 +48,11 @@ public:
     FenetreHote& Fenetre(const QString& nom);
 
     // Replaces the QFontMetrics measure (tests plug in a fixed one).
-    void DefinirMesureur(Mesureur mesureur) { m_mesureur = std::move(mesureur); }
-    double MesurerTexte(const QString& texte, const QFont& police) const { return m_mesureur(texte, police); }
+    void DefinirMesureur(Mesureur mesureur);
+    // Measures are kept per font and text: a data table measures the same labels thousands of times.
+    double MesurerTexte(const QString& texte, const QFont& police) const;
+    // The height in twips of one line of text in a font.
+    double HauteurLigne(const QFont& police) const;
 
     Dialogues& dialogues() const { return m_dialogues; }
     Lecteur& lecteur() const { return m_lecteur; }
@@ -66,6 +71,13 @@ private:
     Dialogues& m_dialogues;
     Lecteur& m_lecteur;
     Mesureur m_mesureur;
+    struct MesuresPolice {
+        QFont police;
+        double hauteurLigne;
+        QHash<QString, double> largeurs;
+    };
+    MesuresPolice& Mesures(const QFont& police) const;
+    mutable std::vector<MesuresPolice> m_mesures;
     std::map<QString, std::unique_ptr<FenetreHote>, SansCasse> m_fenetres;
     bool m_occupe = false;
     std::set<QString, SansCasse> m_pointeursChanges;
