@@ -141,24 +141,49 @@ std::optional<QString> LireFichierTexte(const QString& chemin, QString tampon)
     return texte;
 }
 
+namespace {
+
+// Appends the line's bytes to `contenu`, or tells why it cannot be written as it is.
+ResultatEcriture::Echec EncoderLigne(QStringEncoder& codeur, const QString& ligne, QByteArray& contenu)
+{
+    if (ligne.contains(u'\r') || ligne.contains(u'\n'))
+        return ResultatEcriture::SautDeLigne;
+    const QByteArray octets = codeur.encode(ligne);
+    // Decoding back catches both the refused characters and any approximate mapping of the codec.
+    if (codeur.hasError() || DecoderWindows1252(octets) != ligne)
+        return ResultatEcriture::CaractereNonCodable;
+    contenu += octets;
+    return ResultatEcriture::Aucun;
+}
+
+}  // namespace
+
+bool LigneEnregistrable(const QString& ligne)
+{
+    QStringEncoder codeur(NomCodage);
+    QByteArray octets;
+    return EncoderLigne(codeur, ligne, octets) == ResultatEcriture::Aucun;
+}
+
 ResultatEcriture EcrireFichierTexte(const QString& chemin, const QStringList& lignes)
 {
     QStringEncoder codeur(NomCodage);
     Q_ASSERT(codeur.isValid());
     QByteArray contenu;
     for (const QString& ligne : lignes) {
-        if (ligne.contains(u'\r') || ligne.contains(u'\n'))
+        switch (EncoderLigne(codeur, ligne, contenu)) {
+        case ResultatEcriture::SautDeLigne:
             return {ResultatEcriture::SautDeLigne,
                     QStringLiteral("Le fichier %1 n'a pas été modifié : le texte suivant contient un saut de ligne :\r%2")
                         .arg(chemin, AffichageLigne(ligne))};
-        const QByteArray octets = codeur.encode(ligne);
-        // Decoding back catches both the refused characters and any approximate mapping of the codec.
-        if (codeur.hasError() || DecoderWindows1252(octets) != ligne)
+        case ResultatEcriture::CaractereNonCodable:
             return {ResultatEcriture::CaractereNonCodable,
                     QStringLiteral("Le fichier %1 n'a pas été modifié : le texte suivant contient des caractères "
                                    "que ce fichier ne peut pas contenir :\r%2")
                         .arg(chemin, AffichageLigne(ligne))};
-        contenu += octets;
+        default:
+            break;
+        }
         contenu += "\r\n";
     }
     if (!RemplacerFichier(chemin, contenu))

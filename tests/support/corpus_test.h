@@ -8,6 +8,24 @@
 
 namespace pavelin::test {
 
+// Points the per-user settings folder (the recent list's) at a temporary folder for the object's life.
+class DossierParametresTemporaire {
+public:
+    explicit DossierParametresTemporaire(const QString& sousDossier = QString())
+        : m_chemin(sousDossier.isEmpty() ? m_dossier.path() : m_dossier.filePath(sousDossier))
+    {
+        qputenv("PAVELIN_CONFIG_DIR", m_chemin.toLocal8Bit());
+    }
+    ~DossierParametresTemporaire() { qunsetenv("PAVELIN_CONFIG_DIR"); }
+    DossierParametresTemporaire(const DossierParametresTemporaire&) = delete;
+    DossierParametresTemporaire& operator=(const DossierParametresTemporaire&) = delete;
+    QString Liste() const { return m_chemin + QStringLiteral("/Projets.ini"); }
+
+private:
+    QTemporaryDir m_dossier;
+    QString m_chemin;
+};
+
 // A fresh program state whose open corpus lies in a temporary folder.
 class CorpusTemporaire {
 public:
