@@ -6,20 +6,19 @@
 #include "host/modele_hote.h"
 #include "support/corpus_test.h"
 #include "support/fabrique_wav.h"
+#include "transcriptions/ecoute_temporaire.h"
 
 namespace pavelin::test {
 
-// An 8-bit mono WAV (no converter offer on import) of `secondes` at 8,000 Hz, a slow wave.
+// An 8-bit mono WAV (no converter offer on import) of a voice, `secondes` long at 8,000 Hz.
 inline QByteArray Wav8BitsMono(double secondes = 1)
 {
     FabriqueWav wav;
     wav.canaux = 1;
     wav.bits = 8;
     wav.frequence = 8000;
-    const auto n = static_cast<qsizetype>(8000 * secondes);
-    wav.echantillons.resize(n);
-    for (qsizetype i = 0; i < n; ++i)
-        wav.echantillons[i] = static_cast<char>(128 + (i / 40 % 2 ? 1 : -1) * (i * 97 % 90));
+    for (const std::int16_t echantillon : Voix(1, wav.frequence, secondes))
+        wav.echantillons.append(static_cast<char>((echantillon + 32768) / 256));
     return wav.Octets();
 }
 
@@ -44,14 +43,16 @@ public:
                          + entretiens + QStringList{QStringLiteral(">|ENTR|")});
     }
 
-    // An interview's sound and its transcription (the duration, empty sections, `extraits` after them).
-    void EcrireEntretien(const QString& son, double secondes = 1, const QStringList& extraits = {}) const
+    // An interview's sound and its transcription: the duration, no observation, the attribute lines, then
+    // the extracts' lines.
+    void EcrireEntretien(const QString& son, double secondes = 1, const QStringList& extraits = {},
+                         const QStringList& attributs = {}) const
     {
         EcrireOctets(Chemin(son), Wav8BitsMono(secondes));
         EcrireLignes(son.chopped(3) + QStringLiteral("Rtr"),
                      QStringList{QString::number(secondes), QStringLiteral("<|OBS|"), QStringLiteral(">|OBS|"),
-                                 QStringLiteral("<|ATTR|"), QStringLiteral(">|ATTR|")}
-                         + extraits);
+                                 QStringLiteral("<|ATTR|")}
+                         + attributs + QStringList{QStringLiteral(">|ATTR|")} + extraits);
     }
 
     // Opens the corpus file, chosen in the Open dialog.
