@@ -149,6 +149,23 @@ TEST(Ouvrir_Corpus, AMissingSoundIsToldAndLeftOut)
     EXPECT_EQ(c.corpus().Entretiens[2].Fichier, "c.wav");
 }
 
+// Catches a theme table that stops at its first size, or refuses the corpus, past 999 themes.
+TEST(Ouvrir_Corpus, PastTheFirstThousandThemesTheTableGrows)
+{
+    CorpusDisque c;
+    QStringList themes;
+    for (int j = 1; j <= 1100; ++j)
+        themes << QStringLiteral("%1,%2, Thème %1").arg(j).arg(j * 997);
+    c.EcrireEntretien("a.wav");
+    c.EcrireCorpus({"a.wav"}, themes);
+    c.Ouvrir();
+    EXPECT_TRUE(c.t.dialogues.messages.empty());
+    EXPECT_EQ(c.corpus().NbThm, 1101);
+    EXPECT_EQ(c.corpus().ThmNom[1101], " Thème 1100");
+    EXPECT_EQ(c.corpus().ThmActive[1101], 1);
+    EXPECT_EQ(c.Principal().Controle("etq", 0).Caption(), "Thématiques  (1101/1101)");
+}
+
 // Catches a reader that expects the sections in their stored order.
 TEST(Ouvrir_Corpus, SectionsInAnyOrder)
 {
