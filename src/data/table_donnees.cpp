@@ -20,7 +20,7 @@ constexpr Couleur Noir = 0x000000;
 constexpr double BasDesLignes = 100000;
 
 struct TableDonnees {
-    explicit TableDonnees(Contexte& ctx, FenetreHote& data)
+    TableDonnees(Contexte& ctx, FenetreHote& data)
         : entetes(data.Controles(QStringLiteral("lblvarD"))), cellules(data.Controles(QStringLiteral("lblmodD"))),
           base(data.Controle(QStringLiteral("PictBase"))), mesure(ctx)
     {
