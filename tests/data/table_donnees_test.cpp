@@ -238,6 +238,22 @@ TEST(Afficher_Donnees, ASecondCallLeavesOnlyItsOwnTable)
     EXPECT_EQ(Entete(c, 1).Caption(), "W");
 }
 
+// Catches a header, cell or row label drawn in another font than LblTestLong measured it in (its text then
+// overflows the width it was given).
+TEST(Afficher_Donnees, LabelsInTheMeasuringFont)
+{
+    test::ContexteTest t;
+    const ControleHote mesure = t.hote.Fenetre("FrmTAP").Controle("LblTestLong");
+    const std::pair<const char*, const char*> etiquettes[] = {
+        {"FrmData", "lblvarD"}, {"FrmData", "lblmodD"}, {"FrmTAP", "lblvar"}, {"FrmTAP", "lblmod"}};
+    for (const auto& [fenetre, nom] : etiquettes) {
+        SCOPED_TRACE(nom);
+        const ControleHote e = t.hote.Fenetre(fenetre).Controle(nom, 0);
+        EXPECT_EQ(std::tuple(e.FontName(), e.FontSize(), e.FontBold()),
+                  std::tuple(mesure.FontName(), mesure.FontSize(), mesure.FontBold()));
+    }
+}
+
 // Catches rows drawn below the box's first height lost when the scroll bar makes it grow.
 TEST(Afficher_Donnees, RowsBelowTheFirstHeightShowOnceTheBoxHasGrown)
 {
