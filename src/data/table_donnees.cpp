@@ -37,9 +37,11 @@ struct TableDonnees {
 
 void LireLesAttributs(Contexte& ctx)
 {
+    // A corpus whose transcriptions are not written yet must not list its folder at each missing one.
+    IndexDossiers dossiers;
     for (int i = 1; i <= ctx.corpus.NbEntretiens; ++i) {
         ctx.corpus.EntCours = static_cast<std::int16_t>(i);
-        Lire_Attributs(ctx, ctx.corpus.EntCours);
+        Lire_Attributs(ctx, ctx.corpus.EntCours, &dossiers);
     }
 }
 

@@ -202,20 +202,22 @@ INSTANTIATE_TEST_SUITE_P(
                     CasValeur{"Infinie", std::numeric_limits<float>::infinity(), "", 100}),
     [](const testing::TestParamInfo<CasValeur>& info) { return std::string(info.param.nom); });
 
-// Catches values not read again from the transcriptions, or read for another interview than the row's.
+// Catches values not read again from the transcriptions, read for another interview than the row's, or a
+// transcription whose name differs in case missed.
 TEST(Afficher_Donnees, ReadsEveryInterviewsAttributes)
 {
     CorpusDonnees c;
-    c.Variable(1, "V", {"Un", "Deux"});
-    c.AjouterEntretien("a.wav", {1});
-    c.AjouterEntretien("b.wav", {1});
-    c.AjouterEntretien("c.wav", {1});
+    c.Variable(1, "V", {"Un", "Deux", "Trois"});
+    for (const char* fichier : {"a.wav", "b.wav", "c.wav", "d.wav"})
+        c.AjouterEntretien(fichier, {1});
     c.EcrireLignes("a.Rtr", {"100", "<|ATTR|", "1,2", ">|ATTR|"});
     c.EcrireLignes("c.Rtr", {"100", "<|ATTR|", "1,0", ">|ATTR|"});
+    c.EcrireLignes("D.RTR", {"100", "<|ATTR|", "1,3", ">|ATTR|"});
     Afficher_Donnees(c.t.ctx);
     EXPECT_EQ(Cellule(c, 1).Caption(), "Deux");
     EXPECT_EQ(Cellule(c, 2).Caption(), "Un");
     EXPECT_EQ(Cellule(c, 3).Caption(), "");
+    EXPECT_EQ(Cellule(c, 4).Caption(), "Trois");
 }
 
 // Catches labels or drawing of a first table left behind by a second, smaller one.
