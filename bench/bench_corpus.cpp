@@ -1,10 +1,10 @@
 // Corpus summaries benchmark tool. Commands:
-//   make <folder>             writes the benchmarks' corpus (corpus_genere.h): 999 interviews with
-//                             transcriptions of 200 extracts, two in three with a listening file
+//   make <folder>             writes the benchmarks' corpus (corpus_genere.h): 999 interviews, each with a
+//                             sound and a transcription of 200 extracts, two in three with a listening file
 //   measure <folder> <runs>   times, in one process, the summaries of every interview (transcriptions and
 //                             listening shares) against merely reading the same files' bytes; prints the
 //                             medians in seconds and their ratio
-#include "chronometre.h"
+#include "chrono.h"
 #include "corpus_genere.h"
 #include "muets.h"
 
@@ -31,7 +31,7 @@ int Mesurer(const QString& dossier, int essais)
     ctx.corpus.RepProjet = dossier + u'/';
     ctx.corpus.Entretiens.Recreer(999);
     for (int i = 1; i <= NbEntretiens; ++i)
-        ctx.corpus.Entretiens.Modifier(i).Fichier = Nom(i, "wav");
+        ctx.corpus.Entretiens.Modifier(i).Fichier = NomEntretien(i, "wav");
     ctx.corpus.NbEntretiens = NbEntretiens;
 
     qint64 octets = 0;
@@ -39,7 +39,7 @@ int Mesurer(const QString& dossier, int essais)
         octets = 0;
         for (int i = 1; i <= NbEntretiens; ++i) {
             for (const char* extension : {"Rtr", "Lct"}) {
-                QFile f(dossier + u'/' + Nom(i, extension));
+                QFile f(dossier + u'/' + NomEntretien(i, extension));
                 if (f.open(QIODevice::ReadOnly))
                     octets += f.readAll().size();
             }
@@ -69,11 +69,5 @@ int Mesurer(const QString& dossier, int essais)
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
-    const QStringList args = application.arguments();
-    if (args.size() == 3 && args[1] == "make")
-        return Fabriquer(args[2]);
-    if (args.size() == 4 && args[1] == "measure")
-        return Mesurer(args[2], args[3].toInt());
-    std::fprintf(stderr, "usage: bench_corpus make <folder> | measure <folder> <runs>\n");
-    return 2;
+    return ExecuterCommande(application.arguments(), Mesurer);
 }

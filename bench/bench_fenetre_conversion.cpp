@@ -1,7 +1,6 @@
 // The conversion's progress display on the real window (offscreen) against no display at all: converts
 // <in.wav> alternately through the engine alone and through the window, [runs] times each, and prints
 // the median times and their ratio.
-#include "chronometre.h"
 #include "converter/frm_convers.h"
 #include "muets.h"
 #include "platform/lecteur_qt.h"
@@ -14,6 +13,17 @@
 #include <vector>
 
 using namespace pavelin;
+
+namespace {
+
+double Mediane(std::vector<double> temps)
+{
+    std::sort(temps.begin(), temps.end());
+    const size_t n = temps.size();
+    return n % 2 ? temps[n / 2] : (temps[n / 2 - 1] + temps[n / 2]) / 2;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {

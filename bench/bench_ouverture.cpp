@@ -1,9 +1,10 @@
-// Corpus opening benchmark tool:
-//   measure <folder> <runs>   times, in one process, the opening of the benchmarks' corpus (corpus_genere.h,
-//                             written by bench_corpus make) end to end, every window drawn and then made
-//                             into pixels as it would be shown, against merely reading the bytes of every
-//                             file of its folder; prints the medians in seconds and their ratio
-#include "chronometre.h"
+// Corpus opening benchmark tool. Commands:
+//   make <folder>             writes the benchmarks' corpus (corpus_genere.h)
+//   measure <folder> <runs>   times, in one process, the opening of that corpus end to end, every window
+//                             drawn and then made into pixels as it would be shown, against merely reading
+//                             the bytes of every file of its folder; prints the medians in seconds and their
+//                             ratio
+#include "chrono.h"
 #include "corpus_genere.h"
 #include "muets.h"
 
@@ -53,7 +54,7 @@ int Mesurer(const QString& dossier, int essais)
         const double lu = Secondes(lireLesFichiers);
         programme = std::make_unique<ContexteMuet>();
         Contexte& ctx = programme->ctx;
-        ctx.corpus.NomCorpus = dossier + u'/' + NomCorpus;
+        ctx.corpus.NomCorpus = dossier + u'/' + NomCorpus();
         ctx.corpus.OuvrirSansDialogue = true;
         double ouvert = 0;
         const double total = Secondes([&] {
@@ -91,9 +92,5 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    const QStringList args = application.arguments();
-    if (args.size() == 4 && args[1] == "measure")
-        return Mesurer(args[2], args[3].toInt());
-    std::fprintf(stderr, "usage: bench_ouverture measure <folder> <runs>\n");
-    return 2;
+    return ExecuterCommande(application.arguments(), Mesurer);
 }

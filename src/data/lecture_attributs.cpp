@@ -6,11 +6,11 @@
 
 namespace pavelin {
 
-void Lire_Attributs(Contexte& ctx, std::int16_t NumEnt)
+void Lire_Attributs(Contexte& ctx, std::int16_t NumEnt, IndexDossiers* index)
 {
     if (NumEnt < 0)
         return;
-    const std::optional<QString> fichier = LireRetranscription(ctx.corpus, NumEnt);
+    const std::optional<QString> fichier = LireRetranscription(ctx.corpus, NumEnt, QString(), index);
     if (!fichier)
         return;
     const std::optional<Section> section = TrouverSection(*fichier, BaliseAttributs);

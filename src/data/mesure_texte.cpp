@@ -4,9 +4,9 @@
 
 namespace pavelin {
 
-double LargeurTexte(Contexte& ctx, const QString& texte)
+MesureTexte::MesureTexte(Contexte& ctx)
+    : m_etiquette(ctx.hote.Fenetre(QStringLiteral("FrmTAP")).Controle(QStringLiteral("LblTestLong")))
 {
-    return ctx.hote.Fenetre(QStringLiteral("FrmTAP")).Controle(QStringLiteral("LblTestLong")).Caption(texte).Width();
 }
 
 }  // namespace pavelin

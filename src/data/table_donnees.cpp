@@ -20,9 +20,9 @@ constexpr Couleur Noir = 0x000000;
 constexpr double BasDesLignes = 100000;
 
 struct TableDonnees {
-    explicit TableDonnees(FenetreHote& data)
+    TableDonnees(Contexte& ctx, FenetreHote& data)
         : entetes(data.Controles(QStringLiteral("lblvarD"))), cellules(data.Controles(QStringLiteral("lblmodD"))),
-          base(data.Controle(QStringLiteral("PictBase")))
+          base(data.Controle(QStringLiteral("PictBase"))), mesure(ctx)
     {
     }
 
@@ -32,13 +32,16 @@ struct TableDonnees {
     TableauControles entetes;
     TableauControles cellules;
     ControleHote base;
+    MesureTexte mesure;
 };
 
 void LireLesAttributs(Contexte& ctx)
 {
+    // A corpus whose transcriptions are not written yet must not list its folder at each missing one.
+    IndexDossiers dossiers;
     for (int i = 1; i <= ctx.corpus.NbEntretiens; ++i) {
         ctx.corpus.EntCours = static_cast<std::int16_t>(i);
-        Lire_Attributs(ctx, ctx.corpus.EntCours);
+        Lire_Attributs(ctx, ctx.corpus.EntCours, &dossiers);
     }
 }
 
@@ -58,7 +61,7 @@ double PremiereColonne(Contexte& ctx, TableDonnees& table, double y)
             table.base.Line(0, y - 30, table.base.Width(), y + h, Bande, OperationDessin::BoitePleine);
         const QString& fichier = ctx.corpus.Entretiens[i].Fichier;
         table.base.PSet(90, y, PointDImpression).ForeColor(TextePremiereColonne).Print(TexteDeLigne(i, fichier));
-        largeur = std::max(largeur, LargeurTexte(ctx, QString::number(i) + QStringLiteral("  ") + fichier));
+        largeur = std::max(largeur, table.mesure.Largeur(QString::number(i) + QStringLiteral("  ") + fichier));
         y += h + 60;
     }
     return largeur;
@@ -79,9 +82,12 @@ double ColonneDeVariable(Contexte& ctx, TableDonnees& table, int v, double x)
 {
     const QString& nom = ctx.dictionnaire.VarNom[v];
     ControleHote entete = table.entetes.Load(table.entetes.DernierIndice() + 1).Caption(nom);
-    double largeurCol = LargeurTexte(ctx, nom);
+    double largeurCol = table.mesure.Largeur(nom);
     entete.Tag(v).Top(70).Left(x).Visible(true).ZOrder();
     double y = entete.Top() + entete.Height() + 120;
+    // Neither changes while the column's cells are placed.
+    const double gauche = entete.Left() + 10;
+    const double hauteur = table.cellules(0).Height();
     for (int i = 1; i <= ctx.corpus.NbEntretiens; ++i) {
         ControleHote cellule = table.cellules.Load(table.cellules.DernierIndice() + 1);
         const float valeur = ctx.corpus.Entretiens[i].Valeurs[v];
@@ -89,11 +95,10 @@ double ColonneDeVariable(Contexte& ctx, TableDonnees& table, int v, double x)
         if (k) {
             const QString& libelle = ctx.dictionnaire.VarMod[v][*k];
             cellule.Caption(libelle);
-            largeurCol = std::max(largeurCol, LargeurTexte(ctx, libelle) + 360);
+            largeurCol = std::max(largeurCol, table.mesure.Largeur(libelle) + 360);
         }
-        cellule.Width(largeurCol).Tag(v).ToolTipText(QString::number(i)).Left(entete.Left() + 10).Top(y)
-            .Visible(true).ZOrder();
-        y += table.cellules(0).Height() + 60;
+        cellule.Width(largeurCol).Tag(v).ToolTipText(QString::number(i)).Left(gauche).Top(y).Visible(true).ZOrder();
+        y += hauteur + 60;
     }
     if (entete.Width() < largeurCol)
         entete.Width(largeurCol);
@@ -107,7 +112,7 @@ double ColonneDeVariable(Contexte& ctx, TableDonnees& table, int v, double x)
 
 void Afficher_Donnees(Contexte& ctx)
 {
-    TableDonnees table(ctx.hote.Fenetre(QStringLiteral("FrmData")));
+    TableDonnees table(ctx, ctx.hote.Fenetre(QStringLiteral("FrmData")));
     table.entetes.DechargerSaufModele();
     table.cellules.DechargerSaufModele();
     LireLesAttributs(ctx);

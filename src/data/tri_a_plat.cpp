@@ -16,10 +16,10 @@ constexpr Couleur PointDImpression = 0x191819;
 constexpr Couleur TexteDesEffectifs = 0xFBFBFB;
 
 struct TriAPlat {
-    explicit TriAPlat(FenetreHote& tap)
+    TriAPlat(Contexte& ctx, FenetreHote& tap)
         : entetes(tap.Controles(QStringLiteral("lblvar"))), libelles(tap.Controles(QStringLiteral("lblmod"))),
           interrupteurs(tap.Controles(QStringLiteral("ImgOnOffD"))), barres(tap.Controles(QStringLiteral("ShpTAP"))),
-          image(tap.Controle(QStringLiteral("PictTAP")))
+          image(tap.Controle(QStringLiteral("PictTAP"))), mesure(ctx)
     {
     }
 
@@ -28,6 +28,7 @@ struct TriAPlat {
     TableauControles interrupteurs;
     TableauControles barres;
     ControleHote image;
+    MesureTexte mesure;
     // LargVar: the widest text measured so far in each variable's column.
     std::array<double, 100> LargVar{};
 };
@@ -77,11 +78,11 @@ enum class Rangee { Modalite, NonRenseigne };
 
 // Adds a row at PosLigne: modality m's label or "Non renseigné" (m 99), which keeps its loaded width and
 // takes its own colour of bar.
-void AjouterLigne(Contexte& ctx, TriAPlat& table, Colonne& col, int m, const QString& texte, Rangee rangee)
+void AjouterLigne(TriAPlat& table, Colonne& col, int m, const QString& texte, Rangee rangee)
 {
     const bool nonRenseigne = rangee == Rangee::NonRenseigne;
     ControleHote libelle = table.libelles.Load(table.libelles.DernierIndice() + 1).Caption(texte);
-    const double largeur = LargeurTexte(ctx, texte);
+    const double largeur = table.mesure.Largeur(texte);
     if (table.LargVar[col.v] < largeur) {
         table.LargVar[col.v] = largeur;
         if (!nonRenseigne)
@@ -106,16 +107,16 @@ void ConstruireColonne(Contexte& ctx, TriAPlat& table, int v, double PosCol)
 {
     const QString& nom = ctx.dictionnaire.VarNom[v];
     ControleHote entete = table.entetes.Load(table.entetes.DernierIndice() + 1).Caption(nom);
-    table.LargVar[v] = LargeurTexte(ctx, nom);
+    table.LargVar[v] = table.mesure.Largeur(nom);
     entete.Tag(v).Top(10).Left(PosCol).Visible(true).ZOrder();
     Colonne col{v, PosCol, entete, entete.Top() + entete.Height() + 90};
     for (int m = 0; m <= 99; ++m) {
         const QString& libelle = ctx.dictionnaire.VarMod[v][m];
         if (!libelle.isEmpty())
-            AjouterLigne(ctx, table, col, m, libelle, Rangee::Modalite);
+            AjouterLigne(table, col, m, libelle, Rangee::Modalite);
     }
     if (ctx.dictionnaire.VarEff[v][ModaliteNonRenseignee] != 0)
-        AjouterLigne(ctx, table, col, ModaliteNonRenseignee, NonRenseigne, Rangee::NonRenseigne);
+        AjouterLigne(table, col, ModaliteNonRenseignee, NonRenseigne, Rangee::NonRenseigne);
 }
 
 // A Tag holds a whole number written by the table itself.
@@ -144,7 +145,7 @@ void BarresEtEffectifs(Contexte& ctx, TriAPlat& table)
 void Afficher_TriAPlat(Contexte& ctx)
 {
     Compter(ctx);
-    TriAPlat table(ctx.hote.Fenetre(QStringLiteral("FrmTAP")));
+    TriAPlat table(ctx, ctx.hote.Fenetre(QStringLiteral("FrmTAP")));
     Effacer(table);
     double PosCol = 320;
     for (int v = 1; v <= 99; ++v) {

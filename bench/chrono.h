@@ -1,14 +1,13 @@
 #pragma once
 
-// Timing helpers of the benchmarks: medians of several runs, two tasks timed in turn.
-
+// Timing for the benchmarks: medians of runs taken in turn, in one process.
 #include <QElapsedTimer>
 #include <algorithm>
 #include <functional>
 #include <utility>
 #include <vector>
 
-namespace pavelin {
+namespace pavelin::bench {
 
 inline double Mediane(std::vector<double> v)
 {
@@ -39,4 +38,4 @@ inline std::pair<double, double> ChronometrerEnAlternance(int essais, const std:
     return {Mediane(durees_a), Mediane(durees_b)};
 }
 
-}  // namespace pavelin
+}  // namespace pavelin::bench
