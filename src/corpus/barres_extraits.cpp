@@ -104,7 +104,9 @@ void Colorer(ControleHote barre, const Themes& themes, int j, bool entretienActi
     barre.Visible(true).ZOrder();
 }
 
-void DessinerBarres(const EtatCorpus& corpus, FenetreHote& f, int e, const Themes& themes, const LecteurNombres& nombres)
+// Draws the bars of interview e from index `suivant` on; returns the index after the last one loaded.
+int DessinerBarres(const EtatCorpus& corpus, FenetreHote& f, int e, int suivant, const Themes& themes,
+                   const LecteurNombres& nombres)
 {
     const Entretien& entretien = corpus.Entretiens[e];
     const ControleHote image = f.Controle(QStringLiteral("ImgEnt"), e);
@@ -125,12 +127,12 @@ void DessinerBarres(const EtatCorpus& corpus, FenetreHote& f, int e, const Theme
         const double width = largeur * ((*fin - *debut) / duree);
         if (!std::isfinite(left) || !std::isfinite(width))
             continue;
-        // A bar and its label share their index.
-        const int n = std::max(barres.DernierIndice(), etiquettes.DernierIndice()) + 1;
-        ControleHote barre = barres.Load(n).Top(haut).Height(hauteur).Left(left).Width(width).Tag(e);
-        etiquettes.Load(n).Top(haut).Height(hauteur).Left(left).Width(width).Tag(k).Visible(true).ZOrder();
+        ControleHote barre = barres.Load(suivant).Top(haut).Height(hauteur).Left(left).Width(width).Tag(e);
+        etiquettes.Load(suivant).Top(haut).Height(hauteur).Left(left).Width(width).Tag(k).Visible(true).ZOrder();
         Colorer(barre, themes, themes.Numero(codes[k]), entretien.Actif);
+        ++suivant;
     }
+    return suivant;
 }
 
 }  // namespace
@@ -151,6 +153,8 @@ void Afficher_XtrEntretiens(Contexte& ctx, std::int16_t Debut, std::int16_t Fin)
     CompterEntretiens(corpus, f);
 
     const QHash<QString, std::vector<int>> anterieures = BarresParEntretien(barres);
+    // A bar and its label share their index, past the last of either array.
+    int suivant = std::max(barres.DernierIndice(), etiquettes.DernierIndice()) + 1;
     for (int e = Debut; e <= Fin; ++e) {
         for (const int k : anterieures.value(QString::number(e))) {
             barres(k).Visible(false);
@@ -167,7 +171,7 @@ void Afficher_XtrEntretiens(Contexte& ctx, std::int16_t Debut, std::int16_t Fin)
                                  Dialogues::OKAnnuler + Dialogues::Exclamation, TitreProgramme);
             continue;
         }
-        DessinerBarres(corpus, f, e, themes, nombres);
+        suivant = DessinerBarres(corpus, f, e, suivant, themes, nombres);
     }
 
     // The play buttons stay in front of the bars.

@@ -13,7 +13,6 @@
 #include "shared/nombres.h"
 
 #include <cmath>
-#include <initializer_list>
 
 namespace pavelin {
 

@@ -47,8 +47,7 @@ void Surligner_Entretien(Contexte& ctx, std::int16_t NumEnt)
             piece.Width(std::max(0.0, Ew - Recouvrement));
         if (Lignes[i] == 1)
             piece.Height(std::max(0.0, Eh - Recouvrement));
-        const bool bord = i % 2 == 1;
-        if (bord)
+        if (i % 2 == 1)  // the edges go behind
             piece.ZOrder(1);
         piece.Visible(true);
     }

@@ -74,7 +74,7 @@ void PrintTo(const CasLegende& c, std::ostream* os) { *os << c.nom; }
 class LegendePrincipale : public testing::TestWithParam<CasLegende> {};
 
 // Catches the main and theme windows' rows not shared out over their legend (the theme window's in
-// pixels), pictures shown at 255 twips or below, or a picture whose bottom is not on its block's.
+// pixels), pictures shown or resized at 255 twips or below, or a picture whose bottom is not on its block's.
 TEST_P(LegendePrincipale, SharesTheLegendAndSitsPicturesOnTheBlocksBottom)
 {
     const CasLegende& c = GetParam();
@@ -93,9 +93,7 @@ TEST_P(LegendePrincipale, SharesTheLegendAndSitsPicturesOnTheBlocksBottom)
             EXPECT_FLOAT_EQ(bloc.Height(), c.h);
             EXPECT_FLOAT_EQ(f.Controle("LblCoul", i).Top(), (i - 1) * c.h + 30);
             EXPECT_EQ(image.Visible(), c.images);
-            if (c.images) {
-                EXPECT_FLOAT_EQ(image.Height(), c.h - 255);
-            }
+            EXPECT_FLOAT_EQ(image.Height(), c.images ? c.h - 255 : f.Controle("ImgCoul", 0).Height());
             EXPECT_FLOAT_EQ(image.Top() + image.Height(), bloc.Top() + bloc.Height());
         }
     }

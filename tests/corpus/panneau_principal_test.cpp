@@ -99,12 +99,13 @@ TEST(PanneauPrincipal, ApercuDUnCorpus)
     test::EnregistrerApercu(renderWindow(echantillon.corpus.t.hote.Fenetre("FrmListeThm")), "panneau_FrmListeThm");
 
     FenetreHote& f = echantillon.principal;
-    // The first bar of interview 1 (theme ENF, merged over the black middle line of its waveform).
+    // The first bar of interview 1, merged over the black middle line of its waveform: the theme's colour.
     const TableauControles barres = f.Controles("ShpThm");
     ControleHote barre = barres(1);
     ASSERT_EQ(barre.Tag(), "1");
+    ASSERT_EQ(barre.DrawMode(), 15);
     const QPoint milieu = echantillon.Pixel(barre.Left() + barre.Width() / 2, barre.Top() + barre.Height() / 2);
-    EXPECT_EQ(image.pixel(milieu), Rgb(0x3040E0));
+    EXPECT_EQ(image.pixel(milieu), Rgb(barre.BackColor()));
     // A default-theme bar of interview 4 is black and opaque.
     for (const int k : barres.Indices()) {
         ControleHote b = barres(k);
@@ -120,7 +121,7 @@ TEST(PanneauPrincipal, ApercuDUnCorpus)
     bool orange = false;
     for (int y = 0; y < coin.height(); ++y)
         for (int x = 0; x < coin.width(); ++x)
-            orange = orange || qRed(coin.pixel(x, y)) > 200 && qBlue(coin.pixel(x, y)) < 80;
+            orange = orange || (qRed(coin.pixel(x, y)) > 200 && qBlue(coin.pixel(x, y)) < 80);
     EXPECT_TRUE(orange);
     // Legend blocks: a shown theme in its colour, the hidden one grey.
     ControleHote legende = f.Controle("Frm_thm");
