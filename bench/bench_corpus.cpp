@@ -5,6 +5,7 @@
 //   measure <folder> <runs>   times, in one process, the summaries of every interview (transcriptions and
 //                             listening shares) against merely reading the same files' bytes; prints the
 //                             medians in seconds and their ratio
+#include "chronometre.h"
 #include "muets.h"
 
 #include "corpus/ecoute.h"
@@ -12,12 +13,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
-#include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <vector>
 
 using namespace pavelin;
@@ -73,35 +71,6 @@ int Fabriquer(const QString& dossier)
     return 0;
 }
 
-double Mediane(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
-
-double Secondes(const std::function<void()>& travail)
-{
-    QElapsedTimer chrono;
-    chrono.start();
-    travail();
-    return chrono.nsecsElapsed() / 1e9;
-}
-
-// Median times of the two tasks, run in turn so that both see the same load of the machine; each is run
-// once first, to warm the page cache and the code.
-std::pair<double, double> ChronometrerEnAlternance(int essais, const std::function<void()>& a,
-                                                   const std::function<void()>& b)
-{
-    a();
-    b();
-    std::vector<double> durees_a, durees_b;
-    for (int r = 0; r < essais; ++r) {
-        durees_a.push_back(Secondes(a));
-        durees_b.push_back(Secondes(b));
-    }
-    return {Mediane(durees_a), Mediane(durees_b)};
-}
-
 int Mesurer(const QString& dossier, int essais)
 {
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
@@ -132,7 +101,8 @@ int Mesurer(const QString& dossier, int essais)
         for (std::int16_t i = 1; i <= NbEntretiens; ++i)
             Calculer_PrcLect(ctx, i, &dossiers);
     };
-    const auto [lecture, resumes] = ChronometrerEnAlternance(essais, lireLesOctets, resumer);
+    const std::vector<double> medianes = ChronometrerEnAlternance(essais, {lireLesOctets, resumer});
+    const double lecture = medianes[0], resumes = medianes[1];
     if (programme.dialogues.echecs > 0 || ctx.corpus.Entretiens[NbEntretiens].NbExtraits != NbExtraits
         || ctx.corpus.Entretiens[1].PrcLect == 0 || ctx.corpus.Entretiens[3].PrcLect != 0)
         return 1;

@@ -28,11 +28,11 @@ public:
     int echecs = 0;
 };
 
-// The host windows' player, never used by the conversion.
+// The host windows' player: it holds the sound it is given and plays nothing.
 class LecteurMuet : public Lecteur {
 public:
-    void DefinirUrl(const QString&) override {}
-    QString Url() const override { return {}; }
+    void DefinirUrl(const QString& url) override { m_url = url; }
+    QString Url() const override { return m_url; }
     void Play() override {}
     void Stop() override {}
     int PlayState() const override { return Indefini; }
@@ -40,6 +40,9 @@ public:
 
 protected:
     void LaisserPasserEvenements(QDeadlineTimer&) override {}
+
+private:
+    QString m_url;
 };
 
 class AffichageMuet : public AffichageConversion {
