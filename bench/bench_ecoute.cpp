@@ -5,7 +5,7 @@
 //                                whole zoom; prints the medians in seconds, their ratios to the reading and
 //                                the reads each pass made; and one system call per column doing nothing,
 //                                the least any pass that reads each column from the file can cost
-#include "chronometre.h"
+#include "chrono.h"
 #include "muets.h"
 
 #include "host/modele_hote.h"
@@ -22,6 +22,7 @@
 #include <vector>
 
 using namespace pavelin;
+using bench::ChronometrerEnAlternance;
 
 namespace {
 

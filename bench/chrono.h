@@ -1,12 +1,13 @@
 #pragma once
 
-// Timing of the benchmark tools: medians of tasks run in turn in one process.
+// Timing for the benchmarks: medians of runs taken in turn, in one process.
 #include <QElapsedTimer>
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
-namespace pavelin {
+namespace pavelin::bench {
 
 inline double Mediane(std::vector<double> v)
 {
@@ -38,4 +39,11 @@ inline std::vector<double> ChronometrerEnAlternance(int essais, const std::vecto
     return medianes;
 }
 
-}  // namespace pavelin
+inline std::pair<double, double> ChronometrerEnAlternance(int essais, const std::function<void()>& a,
+                                                          const std::function<void()>& b)
+{
+    const std::vector<double> medianes = ChronometrerEnAlternance(essais, {a, b});
+    return {medianes[0], medianes[1]};
+}
+
+}  // namespace pavelin::bench
