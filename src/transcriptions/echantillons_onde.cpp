@@ -121,9 +121,10 @@ bool EchantillonnerOnde(Contexte& ctx, const QString& son, const BlocOnde& bloc,
     // The step is a multiple of the channel count; it is not rounded to a whole frame of 16-bit samples.
     const double pasReel = std::trunc(taille / bloc.blocs / canaux / L) * canaux;
     const double decalage = ArrondiPair(bloc.debut * taille);
-    if (!(pasReel < 0x1p62) || !(std::fabs(decalage) < 0x1p62))
-        return false;  // a block that cannot be placed has nothing to draw
-    auto pas = static_cast<std::int64_t>(pasReel);
+    // A block that cannot be placed has nothing to draw; a step held in 32 bits keeps every place in range.
+    if (!(pasReel < std::numeric_limits<std::int32_t>::max()) || !(std::fabs(decalage) < 0x1p62))
+        return false;
+    auto pas = static_cast<std::int32_t>(pasReel);
     qint64 depart = DebutEchantillons(donnees) + static_cast<qint64>(decalage);
     if (seizeBits) {
         // 16-bit samples are read at an even step from an even offset of the file.
@@ -132,13 +133,13 @@ bool EchantillonnerOnde(Contexte& ctx, const QString& son, const BlocOnde& bloc,
         if (depart % 2 != 0)
             ++depart;
     }
-    s.PasOctets = EntierArrondi(static_cast<double>(pas));
+    s.PasOctets = pas;
 
     const int dessines = CanauxDessines(entete);
     const int octetsParEchantillon = seizeBits ? 2 : 1;
     char colonne[4];
     for (std::int32_t c = 0; c <= L - 2; ++c) {
-        if (!LireA(fichier.handle(), depart + c * pas, colonne, octetsParEchantillon * dessines))
+        if (!LireA(fichier.handle(), depart + qint64{c} * pas, colonne, octetsParEchantillon * dessines))
             return false;
         for (int canal = 0; canal < dessines; ++canal) {
             const char* echantillon = colonne + canal * octetsParEchantillon;

@@ -22,7 +22,8 @@ void PrintTo(const CasApercu& c, std::ostream* os) { *os << c.nom; }
 class ApercuEcoute : public testing::TestWithParam<CasApercu> {};
 
 // Catches a listening window that does not read as a whole once a sound is loaded and zoomed: overview,
-// histogram, time line, zoom with its bubbles, and both rulers. Leaves a PNG to look at.
+// histogram, time line, zoom with its bubbles, and both rulers. Leaves a PNG to look at; checks that the
+// time line's bars are not hidden by their shapes, nor the bubbles' texts by the bubbles.
 TEST_P(ApercuEcoute, SonChargeEtPremierBloc)
 {
     test::LocaleFrancaise francais;
@@ -52,6 +53,20 @@ TEST_P(ApercuEcoute, SonChargeEtPremierBloc)
     EXPECT_TRUE(ecoute.t.dialogues.messages.empty());
     const QImage image = renderWindow(ecoute.Ecoute());
     test::EnregistrerApercu(image, QStringLiteral("ecoute_%1").arg(GetParam().nom));
+
+    // The first extract's bar shows its theme's colour, in front of its frame.
+    ControleHote barre = ecoute.Ecoute().Controles("LblXtr")(1);
+    const QPoint milieuBarre(static_cast<int>((barre.Left() + barre.Width() / 2) / 15),
+                             static_cast<int>((barre.Top() + barre.Height() / 2) / 15));
+    EXPECT_EQ(image.pixel(milieuBarre), qRgb(0xF0, 0xB0, 0x60));
+    // Its text reads through the bubble over it: dark pixels on the first line.
+    ControleHote texte = ecoute.Ecoute().Controles("LbltxtXtrZ")(1);
+    const double haut = ecoute.Controle("Pict_zoom").Top();
+    int sombres = 0;
+    for (int y = static_cast<int>((haut + texte.Top()) / 15); y < (haut + texte.Top() + 180) / 15; ++y)
+        for (int x = static_cast<int>(texte.Left() / 15); x < (texte.Left() + texte.Width()) / 15; ++x)
+            sombres += qGray(image.pixel(x, y)) < 110;
+    EXPECT_GT(sombres, 50);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sons, ApercuEcoute, testing::Values(CasApercu{"mono", 1}, CasApercu{"stereo", 2}),

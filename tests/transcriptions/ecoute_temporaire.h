@@ -48,6 +48,25 @@ public:
         EcrireLignes(NomSon().chopped(3) + QStringLiteral("Rtr"), lignes);
     }
 
+    // The same extracts straight into the current extract table, as the reader leaves them.
+    void Extraits(const QList<Extrait>& extraits)
+    {
+        EtatExtraits& x = t.ctx.extraits;
+        const auto n = extraits.size();
+        x.XtrDeb.Recreer(n);
+        x.XtrFin.Recreer(n);
+        x.XtrThm.Recreer(n);
+        x.XtrTxt.Recreer(n);
+        for (qsizetype k = 1; k <= n; ++k) {
+            const Extrait& e = extraits[k - 1];
+            x.XtrDeb.Modifier(k) = e.debut;
+            x.XtrFin.Modifier(k) = e.fin;
+            x.XtrThm.Modifier(k) = e.theme;
+            x.XtrTxt.Modifier(k) = e.texte;
+        }
+        x.NbXtr = static_cast<float>(n);
+    }
+
     void Ecoutes(const QByteArray& octets) { EcrireOctets(Chemin(NomSon().chopped(3) + QStringLiteral("Lct")), octets); }
 
     QString NomSon() { return corpus().Entretiens[corpus().EntCours].Fichier; }
@@ -55,6 +74,24 @@ public:
     ControleHote Controle(const QString& nom) { return Ecoute().Controle(nom); }
     Contexte& ctx() { return t.ctx; }
 };
+
+// The drawing operations of a picture box of one kind, and the texts it printed.
+inline std::vector<OperationDessin> Operations(const ControleHote& boite, OperationDessin::Type type)
+{
+    std::vector<OperationDessin> operations;
+    for (const OperationDessin& o : boite.Journal())
+        if (o.type == type)
+            operations.push_back(o);
+    return operations;
+}
+
+inline std::vector<QString> Textes(const ControleHote& boite)
+{
+    std::vector<QString> textes;
+    for (const OperationDessin& o : Operations(boite, OperationDessin::Texte))
+        textes.push_back(o.texte);
+    return textes;
+}
 
 // 16-bit samples of a voice-like sound: bursts of a few hundred hertz under a slow envelope, with pauses.
 inline std::vector<std::int16_t> Voix(int canaux, int frequence, double secondes)

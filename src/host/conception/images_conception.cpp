@@ -122,7 +122,7 @@ QImage PieceSurlignage(int piece)
 
 QImage PieceBulle(int colonne, int ligne)
 {
-    static const QImage cadre = CadreArrondi(QColor(90, 90, 90), QColor(255, 255, 240, 150), 1);
+    static const QImage cadre = CadreArrondi(QColor(90, 90, 90), QColor(255, 255, 235, 70), 1);
     return Piece(cadre, colonne, ligne);
 }
 
