@@ -5,6 +5,7 @@
 #include "corpus_disque.h"
 #include "host/rendu.h"
 #include "support/apercu.h"
+#include "transcriptions/chargement_son.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -42,6 +43,19 @@ TEST(ApercuCorpus, EveryWindowAfterAnOpeningAndAnImport)
                                "1,2,Femme", "2,1,Moins de 40 ans", "2,2,40 à 60 ans", "2,3,Plus de 60 ans", "3,1,Ouvrier",
                                "3,2,Employé", "3,3,Commerçant", ">|DIC|", "<|ENTR|"}
                        + sons + QStringList{">|ENTR|"});
+    // The interviews listened to before have the waveform picture the listening window saved then.
+    FenetreHote& ecoute = c.t.hote.Fenetre("FrmEcoute");
+    c.corpus().RepProjet = c.Dossier() + u'/';
+    c.corpus().EntCours = c.corpus().NbEntretiens = 1;
+    for (int e = 0; e < sons.size(); e += 2) {
+        Entretien& entretien = c.corpus().Entretiens.Modifier(1);
+        entretien.Fichier = sons[e];
+        entretien.Duree = static_cast<float>(90 + 40 * e);
+        ecoute.Controle("Media").Url(c.Chemin(sons[e]));
+        Charger_Son(c.t.ctx);
+    }
+    ecoute.Unload();
+    ASSERT_TRUE(c.t.dialogues.messages.empty());
     c.Ouvrir();
     EXPECT_TRUE(c.t.dialogues.messages.empty());
 

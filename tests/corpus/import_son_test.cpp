@@ -392,23 +392,29 @@ TEST_F(Import, ANameTheCorpusListsIsRefusedBeforeAnyCopy)
     EXPECT_EQ(c.corpus().NbEntretiens, 2);
 }
 
-// Catches a sound the player never loads being added, a wait without end, or the hourglass left; the
-// copy already made stays.
+// Catches a sound the player never loads, or cannot play, being added, a wait without end, or the
+// hourglass left; the copy already made stays.
 TEST_F(Import, ASoundThePlayerDoesNotLoadIsNotAdded)
 {
-    c.t.lecteur.regardsAvantPret = -1;
-    c.t.dialogues.reponses = {Dialogues::RepOK};
-    Importer(Dehors("x.wav", Wav8BitsMono()));
-    ASSERT_EQ(Messages().size(), 3u);
-    EXPECT_EQ(Messages()[2].texte, SonNonCharge);
-    EXPECT_EQ(Messages()[2].style, 16);
-    EXPECT_EQ(Messages()[2].titre, "Orvik");
-    EXPECT_EQ(c.t.lecteur.regards, 10);  // the wait's limit, one look a second
-    EXPECT_FALSE(c.t.hote.Occupe());
-    EXPECT_TRUE(QFileInfo(c.Chemin("x.wav")).isFile());
-    EXPECT_FALSE(QFileInfo::exists(c.Chemin("x.Rtr")));
-    EXPECT_EQ(c.Principal().MousePointer(), FenetreHote::Fleche);
-    ExpectRienImporte();
+    for (const bool jamaisCharge : {true, false}) {
+        SCOPED_TRACE(jamaisCharge ? "jamais chargé" : "illisible");
+        c.t.dialogues.messages.clear();
+        c.t.lecteur.regards = 0;
+        c.t.lecteur.regardsAvantPret = jamaisCharge ? -1 : 0;
+        c.t.lecteur.etat = jamaisCharge ? Lecteur::Pret : Lecteur::Indefini;
+        const QString nom = jamaisCharge ? "x.wav" : "y.wav";
+        Importer(Dehors(nom, Wav8BitsMono()));
+        ASSERT_EQ(Messages().size(), 3u);
+        EXPECT_EQ(Messages()[2].texte, SonNonCharge);
+        EXPECT_EQ(Messages()[2].style, 16);
+        EXPECT_EQ(Messages()[2].titre, "Orvik");
+        EXPECT_EQ(c.t.lecteur.regards, jamaisCharge ? 10 : 0);  // the wait's limit, one look a second
+        EXPECT_FALSE(c.t.hote.Occupe());
+        EXPECT_TRUE(QFileInfo(c.Chemin(nom)).isFile());
+        EXPECT_FALSE(QFileInfo::exists(c.Chemin(nom.chopped(3) + "Rtr")));
+        EXPECT_EQ(c.Principal().MousePointer(), FenetreHote::Fleche);
+        ExpectRienImporte();
+    }
 }
 
 struct CasEntete {
