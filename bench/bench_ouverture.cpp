@@ -1,5 +1,5 @@
 // Corpus opening benchmark tool. Commands:
-//   make <folder>             writes the benchmarks' corpus (corpus_genere.h)
+//   make <folder>             writes the benchmarks' corpus (corpus_genere.h) with its cached pictures
 //   measure <folder> <runs>   times, in one process, the opening of that corpus end to end, every window
 //                             drawn and then made into pixels as it would be shown, against merely reading
 //                             the bytes of every file of its folder; prints the medians in seconds and their
@@ -92,5 +92,6 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    return ExecuterCommande(application.arguments(), Mesurer);
+    return ExecuterCommande(application.arguments(), Mesurer,
+                            [](const QString& dossier) { return FabriquerCorpus(dossier) && FabriquerImages(dossier); });
 }

@@ -1,9 +1,6 @@
 #!/usr/bin/env bash
-# The main window's panel drawn for the benchmarks' 999-interview corpus (200 extracts of 20 themes each, a
-# cached waveform picture for one interview in three) against merely reading the transcriptions' bytes,
-# timed in one process.
+# The main window's panel drawn for a 999-interview corpus (30 extracts of 20 themes each, a cached waveform
+# picture for one interview in three) against merely reading the transcriptions' bytes, timed in one process.
 set -euo pipefail
-tool="$PAVELIN_BUILD/bench/bench_corpus"
-corpus="$1/corpus_panneau"
-[ -d "$corpus" ] || "$tool" make "$corpus"
-"$tool" panel "$corpus" "${PAVELIN_BENCH_RUNS:-9}"
+source "$(dirname "$0")/common.bash"
+measure_corpus bench_panneau "$1/corpus_panneau"
