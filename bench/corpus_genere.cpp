@@ -26,7 +26,7 @@ int Valeur(int i, int v)
     return k == NbModalites + 1 ? 99 : k;
 }
 
-QByteArray Retranscription(int i)
+QByteArray Retranscription(int i, int nbExtraits)
 {
     // Times as the host writes them: decimal comma, no group separator.
     QLocale francais(QLocale::French, QLocale::France);
@@ -37,10 +37,10 @@ QByteArray Retranscription(int i)
     for (int v = 1; v <= NbVariables; ++v)
         t += QByteArray::number(v) + ',' + QByteArray::number(Valeur(i, v)) + "\r\n";
     t += ">|ATTR|\r\n";
-    const double pas = Duree / NbExtraits;
-    for (int k = 0; k < NbExtraits; ++k) {
+    const double pas = Duree / nbExtraits;
+    for (int k = 0; k < nbExtraits; ++k) {
         const double debut = k * pas + 0.5;
-        t += "::" + francais.toString(debut).toLatin1() + "::" + QByteArray::number(100 + (i + k) % 20) + "\r\n";
+        t += "::" + francais.toString(debut).toLatin1() + "::" + QByteArray::number(100 + (i + k) % NbThemes) + "\r\n";
         t += QStringLiteral("Alors je suis arrivé dans le quartier en mille neuf cent soixante-dix, avec mes parents.\r\n"
                             "Et puis on a trouvé un logement près de l'usine, ce n'était pas très grand.\r\n")
                  .toLatin1();
@@ -74,7 +74,7 @@ QString NomEntretien(int i, const char* extension)
 
 bool AvecEcoutes(int i) { return i % 3 != 0; }
 
-bool FabriquerCorpus(const QString& dossier)
+bool FabriquerCorpus(const QString& dossier, int nbExtraits)
 {
     QDir().mkpath(dossier);
     if (!Ecrire(dossier + u'/' + NomCorpus(), FichierCorpus()))
@@ -84,17 +84,31 @@ bool FabriquerCorpus(const QString& dossier)
         for (qsizetype j = 0; j < ecoutes.size(); j += 3)
             ecoutes[j] = static_cast<char>(1 + j % 5);
         if (!Ecrire(dossier + u'/' + NomEntretien(i, "wav"), QByteArray(44, '\0'))
-            || !Ecrire(dossier + u'/' + NomEntretien(i, "Rtr"), Retranscription(i))
+            || !Ecrire(dossier + u'/' + NomEntretien(i, "Rtr"), Retranscription(i, nbExtraits))
             || (AvecEcoutes(i) && !Ecrire(dossier + u'/' + NomEntretien(i, "Lct"), ecoutes)))
             return false;
     }
     return true;
 }
 
-int ExecuterCommande(const QStringList& args, const std::function<int(const QString& dossier, int essais)>& mesurer)
+qint64 LireLesOctets(const QString& dossier, std::initializer_list<const char*> extensions)
+{
+    qint64 octets = 0;
+    for (int i = 1; i <= NbEntretiens; ++i) {
+        for (const char* extension : extensions) {
+            QFile f(dossier + u'/' + NomEntretien(i, extension));
+            if (f.open(QIODevice::ReadOnly))
+                octets += f.readAll().size();
+        }
+    }
+    return octets;
+}
+
+int ExecuterCommande(const QStringList& args, const std::function<int(const QString& dossier, int essais)>& mesurer,
+                     const std::function<bool(const QString& dossier)>& fabriquer)
 {
     if (args.size() == 3 && args[1] == "make")
-        return FabriquerCorpus(args[2]) ? 0 : 1;
+        return (fabriquer ? fabriquer(args[2]) : FabriquerCorpus(args[2])) ? 0 : 1;
     if (args.size() == 4 && args[1] == "measure")
         return mesurer(args[2], args[3].toInt());
     std::fprintf(stderr, "usage: %s make <folder> | measure <folder> <runs>\n",

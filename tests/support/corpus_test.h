@@ -4,6 +4,7 @@
 #include "support/fichiers_test.h"
 
 #include <QTemporaryDir>
+#include <vector>
 
 namespace pavelin::test {
 
@@ -29,6 +30,26 @@ public:
 
     // Writes a file of the corpus folder from lines, each followed by CR LF, in Windows-1252.
     void EcrireLignes(const QString& nom, const QStringList& lignes) const { EcrireOctets(Chemin(nom), LignesCrLf(lignes)); }
+
+    // One extract of a transcription, times as written; an empty end leaves it open.
+    struct Extrait {
+        QString debut, fin, theme;
+    };
+
+    // Lists an interview whose sound file exists and whose transcription gives `duree` and the extracts.
+    std::int16_t AjouterEntretienTranscrit(const QString& fichier, const QString& duree,
+                                           const std::vector<Extrait>& extraits = {})
+    {
+        EcrireOctets(Chemin(fichier), "RIFF");
+        QStringList lignes{duree, QStringLiteral("<|OBS|"), QStringLiteral(">|OBS|")};
+        for (const Extrait& x : extraits) {
+            lignes << QStringLiteral("::%1::%2 Alors...").arg(x.debut, x.theme) << QStringLiteral("texte");
+            if (!x.fin.isEmpty())
+                lignes << QStringLiteral("::%1::").arg(x.fin);
+        }
+        EcrireLignes(fichier.chopped(3) + QStringLiteral("Rtr"), lignes);
+        return AjouterEntretien(fichier);
+    }
 
     EtatCorpus& corpus() { return t.ctx.corpus; }
 

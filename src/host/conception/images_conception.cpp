@@ -58,13 +58,14 @@ QImage ImageLecture()
     });
 }
 
+// A silent waveform: a black middle line on white, as the saved waveforms are drawn, so that the extract
+// bars merged over it colour the line.
 QImage ImageOndeVide()
 {
     QImage image(64, 16, QImage::Format_RGB32);
-    image.fill(QColor(236, 236, 236));
+    image.fill(Qt::white);
     QPainter p(&image);
-    p.setPen(QColor(180, 180, 180));
-    p.drawLine(0, 8, 63, 8);
+    p.fillRect(0, 7, 64, 2, Qt::black);
     return image;
 }
 
