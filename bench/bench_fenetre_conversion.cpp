@@ -66,6 +66,6 @@ int main(int argc, char** argv)
     const double f = Mediane(avecFenetre);
     std::printf("%-28s %10s %10s\n", qPrintable(QFileInfo(entree).fileName()), "median s", "ratio");
     std::printf("%-28s %10.3f %10s\n", "engine, no display", m, "1.00");
-    std::printf("%-28s %10.3f %10.2f   (target <= 1.15 x engine)\n", "engine, window display", f, f / m);
+    std::printf("%-28s %10.3f %10.2f   (target <= 1.05 x engine)\n", "engine, window display", f, f / m);
     return 0;
 }

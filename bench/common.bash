@@ -4,18 +4,28 @@
 # now: seconds since the epoch, to the nanosecond.
 now() { date +%s.%N; }
 
-# time_runs N CMD...: runs CMD N times, prints the median wall time in seconds. Fails if CMD fails.
-time_runs() {
+# median: the median of the numbers on standard input, one a line.
+median() { sort -g | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
+
+# time_rounds N FUNCTION...: N rounds, each running every FUNCTION once in turn, so that the load of a shared
+# machine, which drifts, weighs on every contender alike. Sets median_s[FUNCTION] to its median wall time in
+# seconds. Fails if a FUNCTION fails.
+declare -A median_s
+time_rounds() {
   local n=$1; shift
-  local times=()
+  local -A times=()
   for ((r = 0; r < n; r++)); do
-    local t0 t1
-    t0=$(now)
-    "$@" >/dev/null 2>&1 || { echo "failed: $*" >&2; return 1; }
-    t1=$(now)
-    times+=("$(echo "$t1 - $t0" | bc -l)")
+    for f in "$@"; do
+      local t0 t1
+      t0=$(now)
+      "$f" >/dev/null 2>&1 || { echo "failed: $f" >&2; return 1; }
+      t1=$(now)
+      times[$f]+="$(echo "$t1 - $t0" | bc -l)"$'\n'
+    done
   done
-  printf '%s\n' "${times[@]}" | sort -g | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'
+  for f in "$@"; do
+    median_s[$f]=$(printf '%s' "${times[$f]}" | median)
+  done
 }
 
 # ratio A B: A / B with two decimals.

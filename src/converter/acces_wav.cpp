@@ -66,21 +66,27 @@ QByteArray OctetsEntete(const EnteteWav& e)
 
 bool NomWav(const QString& NomFich) { return NomFich.right(3).toUpper() == QStringLiteral("WAV"); }
 
-EnteteWav Lire_EnteteWav(Contexte& ctx, const QString& NomFich)
+FichierWav::FichierWav(const QString& NomFich)
+    : m_chemin(NomWav(NomFich) ? TrouverFichier(CheminLocal(NomFich)) : QString()),
+      m_ordinaire(m_chemin)
 {
-    return Lire_EnteteWav_Verifie(ctx, NomFich).value_or(EnteteWav{});
+    if (m_ordinaire.Ouvert())
+        m_fichier.open(m_ordinaire.Descripteur(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle);
 }
 
-std::optional<EnteteWav> Lire_EnteteWav_Verifie(Contexte& ctx, const QString& NomFich)
+EnteteWav Lire_EnteteWav(Contexte& ctx, const QString& NomFich)
 {
-    const QString trouve = NomWav(NomFich) ? TrouverFichier(CheminLocal(NomFich)) : QString();
-    if (!trouve.isEmpty()) {
-        FichierOrdinaire fichier(trouve);
-        char octets[EnteteWav::Taille];
-        // A file shorter than the header is refused like an unreadable one.
-        if (fichier.Ouvert() && fichier.Lire(octets, EnteteWav::Taille) == EnteteWav::Taille)
-            return EnteteDepuisOctets(octets);
-    }
+    FichierWav fichier(NomFich);
+    return Lire_EnteteWav_Verifie(ctx, fichier).value_or(EnteteWav{});
+}
+
+std::optional<EnteteWav> Lire_EnteteWav_Verifie(Contexte& ctx, FichierWav& fichier)
+{
+    char octets[EnteteWav::Taille];
+    // A file shorter than the header is refused like an unreadable one.
+    if (fichier.Ouvert() && fichier.Fichier().seek(0) &&
+        fichier.Fichier().read(octets, EnteteWav::Taille) == EnteteWav::Taille)
+        return EnteteDepuisOctets(octets);
     ctx.dialogues.MsgBox(MessageIllisible, Dialogues::Critique, TitreProgramme);
     return std::nullopt;
 }

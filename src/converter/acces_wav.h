@@ -1,7 +1,9 @@
 #pragma once
 
 #include "shared/contexte.h"
+#include "shared/fichiers.h"
 
+#include <QFile>
 #include <QString>
 #include <optional>
 
@@ -10,12 +12,32 @@ namespace pavelin {
 // The name test of the WAV readers: the last three characters are "WAV" in any case (no dot needed).
 bool NomWav(const QString& NomFich);
 
-// Reads the 44-byte header of a WAV file, found as the corpus files are (exact name first, else the one name
-// that matches without regard to case; '\' separates folders). On a missing file, a name not ending in "WAV" (any case),
-// a file shorter than 44 bytes or a read failure: shows the reader's box and gives the all-zero record.
+// A WAV file open for reading, found as the corpus files are (exact name first, else the one name that
+// matches without regard to case; '\' separates folders) when its name ends in "WAV" (any case). Opened once
+// for its header, its data search and its samples: a folder, a pipe or a device is refused without waiting
+// on it, and reads go on after a short read.
+class FichierWav {
+public:
+    explicit FichierWav(const QString& NomFich);
+    FichierWav(const FichierWav&) = delete;
+    FichierWav& operator=(const FichierWav&) = delete;
+
+    bool Ouvert() const { return m_fichier.isOpen(); }
+    QFile& Fichier() { return m_fichier; }
+    const QString& Chemin() const { return m_chemin; }  // the path found; empty when none
+
+private:
+    QString m_chemin;
+    FichierOrdinaire m_ordinaire;  // owns the descriptor that m_fichier reads through
+    QFile m_fichier;
+};
+
+// Reads the 44-byte header of a WAV file. On a missing file, a name not ending in "WAV" (any case), a file
+// shorter than 44 bytes or a read failure: shows the reader's box and gives the all-zero record.
 EnteteWav Lire_EnteteWav(Contexte& ctx, const QString& NomFich);
-// The same, telling a failure (after its box) apart from a file whose header really is all zero.
-std::optional<EnteteWav> Lire_EnteteWav_Verifie(Contexte& ctx, const QString& NomFich);
+// The same from the start of a file already open, telling a failure (after its box) apart from a file whose
+// header really is all zero.
+std::optional<EnteteWav> Lire_EnteteWav_Verifie(Contexte& ctx, FichierWav& fichier);
 
 // The record as its 44 bytes on disk, and back (little-endian fields at fixed offsets).
 QByteArray OctetsEntete(const EnteteWav& entete);

@@ -96,6 +96,14 @@ QLineEdit* ZoneTexte(QWidget* parent, const QString& nom, const QRect& place, co
     return zone;
 }
 
+// Shows `texte` from its beginning: Qt leaves the cursor after a text it is given, which scrolls a text too
+// long for its box to its end ("3 canaux" would read "anaux" in the channel box).
+void AfficherDebut(QLineEdit* zone, const QString& texte)
+{
+    zone->setText(texte);
+    zone->setCursorPosition(0);
+}
+
 QString TexteCanaux(int nbCanaux)
 {
     switch (nbCanaux) {
@@ -179,7 +187,7 @@ void FrmConvers::Construire_Controles()
         m_text[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     m_txtFichConvert = ZoneTexte(peau, QStringLiteral("TxtFichConvert"), {128, 45, 385, 18}, CouleurFichier);
-    m_txtFichConvert->setText(TagFichier);
+    AfficherDebut(m_txtFichConvert, TagFichier);
     m_txtFichConvert->installEventFilter(this);
 
     ControleImage* lecture = Image(peau, Indice("ImgMedia", 1), {16, 32, 41, 41}, QStringLiteral(":/lecture.png"),
@@ -286,7 +294,7 @@ void FrmConvers::ImgBtn_MouseUp(int index)
                                                    QStringLiteral("Fichiers WAV|*.Wav"), QStringLiteral("Wav"));
         if (m_fichierChoisi.isEmpty())
             return;
-        m_txtFichConvert->setText(NomDeFichier(m_fichierChoisi));
+        AfficherDebut(m_txtFichConvert, NomDeFichier(m_fichierChoisi));
         m_lecteur.DefinirUrl(m_fichierChoisi);
         m_lecteur.Stop();
         m_ctx.Entete = Lire_EnteteWav(m_ctx, m_lecteur.Url());
@@ -299,13 +307,13 @@ void FrmConvers::ImgBtn_MouseUp(int index)
 void FrmConvers::Afficher_Entete()
 {
     const EnteteWav& e = m_ctx.Entete;
-    m_text[0]->setText(e.FormatAudio == 1 ? QStringLiteral("WAV PCM") : QStringLiteral("WAV ---"));
-    m_text[1]->setText(QString::number(e.Frequence) + QStringLiteral(" Hz"));
-    m_text[2]->setText(TexteCanaux(e.NbCanaux));
-    m_text[3]->setText(QString::number(e.BitsParEch) + QStringLiteral(" bits"));
+    AfficherDebut(m_text[0], e.FormatAudio == 1 ? QStringLiteral("WAV PCM") : QStringLiteral("WAV ---"));
+    AfficherDebut(m_text[1], QString::number(e.Frequence) + QStringLiteral(" Hz"));
+    AfficherDebut(m_text[2], TexteCanaux(e.NbCanaux));
+    AfficherDebut(m_text[3], QString::number(e.BitsParEch) + QStringLiteral(" bits"));
     // The data size is unsigned on disk: read as signed, sounds of 2 GiB and more would last 00:00.
     const double taille = static_cast<std::uint32_t>(e.TailleData);
-    m_text[4]->setText(e.OctetsParSec == 0 ? QString() : Formater_Duree(taille / e.OctetsParSec));
+    AfficherDebut(m_text[4], e.OctetsParSec == 0 ? QString() : Formater_Duree(taille / e.OctetsParSec));
 }
 
 void FrmConvers::ImgMedia_Click(int index)
@@ -339,7 +347,7 @@ void FrmConvers::TxtFichConvert_GotFocus()
 void FrmConvers::TxtFichConvert_LostFocus()
 {
     if (m_txtFichConvert->text().isEmpty())
-        m_txtFichConvert->setText(TagFichier);
+        AfficherDebut(m_txtFichConvert, TagFichier);
 }
 
 void FrmConvers::DefinirProgressionMax(int max) { m_progressBar1->DefinirMax(max); }

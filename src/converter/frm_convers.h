@@ -22,9 +22,9 @@ class Lecteur;
 class FrmConvers : public QWidget, public AffichageConversion {
     Q_OBJECT
 public:
-    // The shortest time between two progress repaints: 25 pictures a second look continuous, and painting
-    // more often slows a fast conversion down for nothing the eye can see.
-    static constexpr int PeriodeImageMs = 40;
+    // The shortest time between two progress pictures: the share moves 0.1 % at a time, which nobody reads
+    // faster than ten times a second.
+    static constexpr int PeriodeImageMs = 100;
 
     FrmConvers(Contexte& ctx, Lecteur& lecteur, QWidget* parent = nullptr);
 

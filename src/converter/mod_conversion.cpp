@@ -4,16 +4,17 @@
 #include "converter/formater_duree.h"
 #include "platform/dialogues.h"
 #include "platform/horloge.h"
-#include "shared/chemins.h"
-#include "shared/fichiers.h"
 #include "shared/nombres.h"
 #include "transcriptions/donnees_wav.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QThreadPool>
+#include <QtConcurrentRun>
 #include <QtEndian>
 #include <algorithm>
+#include <array>
 #include <fcntl.h>
 #include <optional>
 
@@ -24,12 +25,15 @@ namespace {
 constexpr std::int64_t TramesParMiseAJour = 20000;
 constexpr std::int64_t TramesParEstimation = 140000;
 constexpr std::int64_t TramesParPas = 10000;  // one step of the progress bar
-// Frames read and written at once: a multiple of TramesParMiseAJour, 4 MB of stereo input.
-constexpr std::int64_t TramesParBloc = 50 * TramesParMiseAJour;
+// Frames read and written at once: a multiple of TramesParMiseAJour, 2 MB of stereo input. Larger blocks
+// measured no faster and take more memory (two of each are in use); smaller ones, slower.
+constexpr std::int64_t TramesParBloc = 25 * TramesParMiseAJour;
 
 const QString MessageNomRefuse = QStringLiteral("Ne peuvent être convertis que les fichiers *.Wav");
 const QString MessageFormatRefuse =
     QStringLiteral("Seuls les fichiers WAV 16 bits mono ou stéréo peuvent être convertis.");
+const QString MessageSansDonnees =
+    QStringLiteral("Ce fichier WAV n'a pas de bloc « data » : il ne contient aucun échantillon à convertir.");
 const QString SourceIllisible = QStringLiteral("le fichier source ne peut pas être lu");
 const QString SourceRaccourcie = QStringLiteral("le fichier source a raccourci pendant la conversion");
 const QString SortieImpossible = QStringLiteral("le fichier converti ne peut pas être créé dans ce dossier");
@@ -97,9 +101,9 @@ EnteteWav EnteteDeSortie(const EnteteWav& entree, std::int64_t N, int k)
     return sortie;
 }
 
-QString NomDeSortie(const QString& NomFich)
+QString NomDeSortie(const QString& entree)
 {
-    return NomFich.left(std::max<qsizetype>(0, NomFich.size() - 4)) + QStringLiteral("_8b.Wav");
+    return entree.left(std::max<qsizetype>(0, entree.size() - 4)) + QStringLiteral("_8b.Wav");
 }
 
 // The progress display, updated every 20,000 frames.
@@ -136,35 +140,69 @@ private:
     std::int64_t m_T0;
 };
 
-// Converts N frames from the input's current position to the output, block by block. Nothing on success,
-// else why it failed.
-std::optional<QString> CopierTrames(QFile& entree, QSaveFile& sortie, int k, std::int64_t N,
-                                    Progression& progression)
-{
-    QByteArray lus(TramesParBloc * k, Qt::Uninitialized);
-    QByteArray ecrits(TramesParBloc, Qt::Uninitialized);
-    for (std::int64_t premiere = 0; premiere < N; premiere += TramesParBloc) {
-        const std::int64_t nombre = std::min(TramesParBloc, N - premiere);
-        const qint64 attendus = nombre * k;
-        const qint64 recus = entree.read(lus.data(), attendus);
-        if (recus < 0)
-            return SourceIllisible;
-        const bool derniereTramePartielle = premiere + nombre == N && attendus - recus < k;
-        if (recus < attendus && !derniereTramePartielle)
-            return SourceRaccourcie;
-        std::fill(lus.data() + recus, lus.data() + attendus, '\0');  // missing bytes of a partial last frame
+using Echec = std::optional<QString>;  // why a step failed; empty when it succeeded
 
+// Reads `attendus` bytes of frames into `tampon`. Only the file's last frame may lack bytes: they read as zero.
+Echec LireBloc(QFile& entree, QByteArray& tampon, qint64 attendus, bool dernier, int k)
+{
+    const qint64 recus = entree.read(tampon.data(), attendus);
+    if (recus < 0)
+        return SourceIllisible;
+    if (recus < attendus && !(dernier && attendus - recus < k))
+        return SourceRaccourcie;
+    std::fill(tampon.data() + recus, tampon.data() + attendus, '\0');
+    return std::nullopt;
+}
+
+Echec EcrireBloc(QSaveFile& sortie, const QByteArray& octets, qint64 nombre)
+{
+    if (sortie.write(octets.constData(), nombre) != nombre)
+        return EcritureImpossible;
+    // Starts writing the block to the disk now, so that the sync before the rename finds little left to do.
+    sync_file_range(sortie.handle(), sortie.pos() - nombre, nombre, SYNC_FILE_RANGE_WRITE);
+    return std::nullopt;
+}
+
+// Converts N frames from the input's current position to the output, block by block. While a block converts
+// here (with the progress display, which belongs to this thread), the next one is read and the previous one
+// written, each in a thread of its own: the three take as long as the slowest instead of adding up.
+Echec CopierTrames(QFile& entree, QSaveFile& sortie, int k, std::int64_t N, Progression& progression)
+{
+    std::array<QByteArray, 2> lus{QByteArray(TramesParBloc * k, Qt::Uninitialized),
+                                  QByteArray(TramesParBloc * k, Qt::Uninitialized)};
+    std::array<QByteArray, 2> ecrits{QByteArray(TramesParBloc, Qt::Uninitialized),
+                                     QByteArray(TramesParBloc, Qt::Uninitialized)};
+    // Destroyed first, it waits for a read or a write still running when a failure ends the loop.
+    QThreadPool fils;
+    fils.setMaxThreadCount(2);
+
+    const std::int64_t nbBlocs = (N + TramesParBloc - 1) / TramesParBloc;
+    const auto trames = [&](std::int64_t b) { return std::min(TramesParBloc, N - b * TramesParBloc); };
+    const auto lire = [&](std::int64_t b) {
+        return QtConcurrent::run(&fils, LireBloc, std::ref(entree), std::ref(lus[b % 2]), trames(b) * k,
+                                 b + 1 == nbBlocs, k);
+    };
+    QFuture<Echec> lecture = lire(0);
+    QFuture<Echec> ecriture = QtFuture::makeReadyFuture(Echec());
+    for (std::int64_t b = 0; b < nbBlocs; ++b) {
+        if (Echec echec = lecture.result())
+            return echec;
+        if (b + 1 < nbBlocs)
+            lecture = lire(b + 1);
+
+        const std::int64_t premiere = b * TramesParBloc;
+        const std::int64_t nombre = trames(b);
         for (std::int64_t debut = 0; debut < nombre; debut += TramesParMiseAJour) {
             progression.Afficher(premiere + debut);
             const std::int64_t lot = std::min(TramesParMiseAJour, nombre - debut);
-            ConvertirTrames(lus.constData() + debut * k, ecrits.data() + debut, lot, k);
+            ConvertirTrames(lus[b % 2].constData() + debut * k, ecrits[b % 2].data() + debut, lot, k);
         }
-        if (sortie.write(ecrits.constData(), nombre) != nombre)
-            return EcritureImpossible;
-        // Starts writing the block to the disk now, so that the sync before the rename finds little left to do.
-        sync_file_range(sortie.handle(), sortie.pos() - nombre, nombre, SYNC_FILE_RANGE_WRITE);
+
+        if (Echec echec = ecriture.result())
+            return echec;
+        ecriture = QtConcurrent::run(&fils, EcrireBloc, std::ref(sortie), std::cref(ecrits[b % 2]), nombre);
     }
-    return std::nullopt;
+    return ecriture.result();
 }
 
 void SignalerEchec(Contexte& ctx, AffichageConversion& affichage, const QString& raison)
@@ -183,7 +221,8 @@ void Convertir_Wav8b(Contexte& ctx, const QString& NomFich, AffichageConversion&
         ctx.dialogues.MsgBox(MessageNomRefuse, Dialogues::OKAnnuler, TitreConversion);
         return;
     }
-    const std::optional<EnteteWav> entete = Lire_EnteteWav_Verifie(ctx, NomFich);
+    FichierWav entree(NomFich);
+    const std::optional<EnteteWav> entete = Lire_EnteteWav_Verifie(ctx, entree);
     ctx.Entete = entete.value_or(EnteteWav{});
     if (!entete)
         return;  // the reader has told the user
@@ -192,23 +231,20 @@ void Convertir_Wav8b(Contexte& ctx, const QString& NomFich, AffichageConversion&
         ctx.dialogues.MsgBox(MessageFormatRefuse, Dialogues::Exclamation, TitreConversion);
         return;
     }
-    QFile entree(TrouverFichier(CheminLocal(NomFich)));
-    if (!entree.open(QIODevice::ReadOnly)) {
-        SignalerEchec(ctx, affichage, SourceIllisible);
-        return;
-    }
-    if (!Localiser_Donnees(entree, ctx.donneesWav)) {
-        ctx.dialogues.MsgBox(MessageFormatRefuse, Dialogues::Exclamation, TitreConversion);
+    QFile& source = entree.Fichier();
+    if (!Localiser_Donnees(source, ctx.donneesWav)) {
+        ctx.dialogues.MsgBox(MessageSansDonnees, Dialogues::Exclamation, TitreConversion);
         return;
     }
     // With the tag at its canonical place, the size after it is the header's TailleData itself.
     const qint64 debut = DebutEchantillons(ctx.donneesWav);
-    const std::int64_t N = NombreDeTrames(ctx.donneesWav.TailleDonnees, k, entree.size() - debut);
+    const std::int64_t N = NombreDeTrames(ctx.donneesWav.TailleDonnees, k, source.size() - debut);
     ctx.Entete = EnteteDeSortie(ctx.Entete, N, k);
 
     // Written beside the target and renamed over it once complete: a failure leaves an earlier output intact.
     // Unbuffered: a buffered QSaveFile may lose a short write at commit() and still report success.
-    QSaveFile sortie(NomDeSortie(NomFich));
+    const QString NomSortie = NomDeSortie(entree.Chemin());
+    QSaveFile sortie(NomSortie);
     if (!sortie.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         const QFileInfo ancienne(sortie.fileName());
         const bool dossierOuvert = QFileInfo(ancienne.path()).isWritable();
@@ -216,7 +252,7 @@ void Convertir_Wav8b(Contexte& ctx, const QString& NomFich, AffichageConversion&
                       dossierOuvert && ancienne.exists() && !ancienne.isWritable() ? SortieProtegee : SortieImpossible);
         return;
     }
-    if (!entree.seek(debut)) {
+    if (!source.seek(debut)) {
         SignalerEchec(ctx, affichage, SourceIllisible);
         return;
     }
@@ -228,11 +264,11 @@ void Convertir_Wav8b(Contexte& ctx, const QString& NomFich, AffichageConversion&
 
     const std::int64_t T0 = ctx.horloge.Secondes();
     Progression progression(ctx, affichage, N, T0);
-    if (const std::optional<QString> echec = CopierTrames(entree, sortie, k, N, progression)) {
+    if (const Echec echec = CopierTrames(source, sortie, k, N, progression)) {
         SignalerEchec(ctx, affichage, *echec);
         return;
     }
-    entree.close();
+    source.close();
     if (!sortie.commit()) {
         SignalerEchec(ctx, affichage, EcritureImpossible);
         return;
@@ -246,7 +282,7 @@ void Convertir_Wav8b(Contexte& ctx, const QString& NomFich, AffichageConversion&
 
     if (affichage.AjoutAuCorpusCoche()) {
         if (ctx.importerFichierSon)
-            ctx.importerFichierSon(QString(NomDeSortie(NomFich)));
+            ctx.importerFichierSon(QString(NomSortie));
         affichage.Fermer();
     }
 }

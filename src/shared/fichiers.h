@@ -23,6 +23,7 @@ public:
     FichierOrdinaire& operator=(const FichierOrdinaire&) = delete;
 
     bool Ouvert() const { return m_descripteur >= 0; }
+    int Descripteur() const { return m_descripteur; }  // -1 when not opened
     qint64 Taille() const { return m_taille; }  // when opened
     // Reads up to `taille` bytes: fewer at the end of the file, 0 past it, -1 on a failure.
     qint64 Lire(char* tampon, qint64 taille);

@@ -6,9 +6,9 @@ class QIODevice;
 
 namespace pavelin {
 
-// Looks for the first "data" tag in the first 255 bytes of an open WAV file (read from its start) and
-// fills Tampon, PosData and TailleDonnees. False when the tag is not found wholly inside those bytes
-// (PosData is then 4) or the file ends inside the size that follows it.
+// Looks for the first "data" tag in the first 255 bytes of an open WAV file (read from its start), else
+// for the chunk "data" among the file's chunks, and fills Tampon, PosData and TailleDonnees. False when
+// neither finds it (PosData is then 4) or the file ends inside the size that follows the tag.
 bool Localiser_Donnees(QIODevice& fichier, DonneesWav& donnees);
 
 // 0-based offset of the first sample: PosData + 4 counted from 1.

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace pavelin {
 namespace {
@@ -67,7 +68,8 @@ TEST_F(LireEnteteWav, AcceptedNamesAreReadWhateverTheContent)
     EXPECT_TRUE(t.dialogues.messages.empty());
 }
 
-// Catches a refused file that yields stale fields or no message, and a reader left unusable after it.
+// Catches a refused file that yields stale fields or no message, a reader left waiting on a pipe, and a
+// reader left unusable after a refusal.
 TEST_F(LireEnteteWav, RefusedFilesGiveTheBoxAndTheZeroRecord)
 {
     const QByteArray wav = FabriqueWav{}.Octets();
@@ -75,7 +77,8 @@ TEST_F(LireEnteteWav, RefusedFilesGiveTheBoxAndTheZeroRecord)
     Ecrire(QStringLiteral("court.wav"), wav.left(43));
     Ecrire(QStringLiteral(".cache.wav"), wav);
     QDir(dossier.path()).mkdir(QStringLiteral("dossier.wav"));
-    for (const char* nom : {"entretien.wave", "absent.wav", "court.wav", ".cache.wav", "dossier.wav", ""}) {
+    ASSERT_EQ(mkfifo(QFile::encodeName(Chemin(QStringLiteral("tube.wav"))).constData(), 0600), 0);
+    for (const char* nom : {"entretien.wave", "absent.wav", "court.wav", ".cache.wav", "dossier.wav", "tube.wav", ""}) {
         SCOPED_TRACE(nom);
         t.dialogues.messages.clear();
         const QString chemin = *nom ? Chemin(QString::fromUtf8(nom)) : QString();
@@ -84,7 +87,8 @@ TEST_F(LireEnteteWav, RefusedFilesGiveTheBoxAndTheZeroRecord)
         EXPECT_EQ(t.dialogues.messages[0].texte, MessageIllisible);
         EXPECT_EQ(t.dialogues.messages[0].style, 16);
         EXPECT_EQ(t.dialogues.messages[0].titre, QStringLiteral("Orvik"));
-        EXPECT_FALSE(Lire_EnteteWav_Verifie(t.ctx, chemin).has_value());
+        FichierWav fichier(chemin);
+        EXPECT_FALSE(Lire_EnteteWav_Verifie(t.ctx, fichier).has_value());
     }
     t.dialogues.messages.clear();
     EXPECT_EQ(Lire_EnteteWav(t.ctx, Ecrire(QStringLiteral("bon.wav"), wav)).NbCanaux, 2);

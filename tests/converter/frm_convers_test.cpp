@@ -353,6 +353,22 @@ TEST_F(FenetreConversion, OpeningAFileLoadsThePlayerStoppedAndShowsItsName)
     EXPECT_TRUE(image.save(QStringLiteral(PAVELIN_BUILD_DIR "/frm_convers_fichier_ouvert.png")));
 }
 
+// Catches a text too long for its box shown by its end (Qt leaves the cursor after a text it is given): the
+// channel box would read "anaux", a long file name only its tail. Leaves a picture for a person to look at.
+TEST_F(FenetreConversion, LongTextsShowTheirBeginning)
+{
+    Ouvrir(EcrireWav(QStringLiteral("Entretien avec Madame Berthe Lacombe, ancienne institutrice, enregistré au "
+                                    "printemps à la mairie de Saint-Julien, deuxième partie.wav"),
+                     Entete(1, 3, 44100, 16, 2646000)));
+    ASSERT_EQ(Valeurs()[2], QStringLiteral("3 canaux"));
+    for (const char* nom : {"Text1", "Text2", "Text3", "Text4", "Text5", "TxtFichConvert"})
+        EXPECT_EQ(Controle<QLineEdit>(QString::fromUtf8(nom))->cursorPosition(), 0) << nom;
+
+    fenetre.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+    EXPECT_TRUE(fenetre.grab().save(QStringLiteral(PAVELIN_BUILD_DIR "/frm_convers_textes_longs.png")));
+}
+
 // Catches an unreadable file blocking the window: the reader's box shows, the name and the player
 // hold the new file and the boxes show the empty header.
 TEST_F(FenetreConversion, UnreadableFileShowsTheZeroHeader)

@@ -6,6 +6,7 @@
 #include "support/fake_affichage.h"
 #include "support/fichiers_test.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -18,6 +19,7 @@
 namespace pavelin {
 namespace {
 
+using test::Chunk;
 using test::ContexteTest;
 using test::Contenu;
 using test::EcrireOctets;
@@ -28,6 +30,8 @@ using test::LimiteTailleFichiers;
 using test::LocaleFrancaise;
 
 const QString MessageFormat = QStringLiteral("Seuls les fichiers WAV 16 bits mono ou stéréo peuvent être convertis.");
+const QString MessageSansDonnees =
+    QStringLiteral("Ce fichier WAV n'a pas de bloc « data » : il ne contient aucun échantillon à convertir.");
 
 class Conversion : public ::testing::Test {
 protected:
@@ -214,6 +218,37 @@ TEST_F(Conversion, NonCanonicalAndOverclaimingInputs)
     }
 }
 
+// Catches samples taken from the wrong place when metadata chunks push the data chunk past byte 255.
+TEST_F(Conversion, DataChunkBehindMetadataChunks)
+{
+    FabriqueWav wav;
+    wav.chunkAvantData = Chunk("LIST", QByteArray("INFOISFT") + QByteArray(300, 'd')) +
+                         Chunk("iXML", QByteArray(101, 'x')) + Chunk("JUNK", QByteArray(64, '\0'));
+    wav.Echantillons16({32767, 32767, -32768, -32768, 0, -1});
+    Convertir(Ecrire(QStringLiteral("riche.wav"), wav.Octets()));
+    ASSERT_EQ(t.dialogues.messages.size(), 1u);
+    EXPECT_EQ(t.dialogues.messages[0].style, 65);
+    const QByteArray sortie = LireOctets(Chemin(QStringLiteral("riche_8b.Wav")));
+    EXPECT_EQ(EnteteDe(sortie).TailleData, 3);
+    EXPECT_EQ(sortie.mid(44), QByteArray("\xff\x00\x80", 3));
+}
+
+// Catches an output named from the name as given rather than from the file found: another case, or a '\\'
+// taken as part of a name.
+TEST_F(Conversion, OutputBesideTheFileFound)
+{
+    QDir(dossier.path()).mkdir(QStringLiteral("sons"));
+    Ecrire(QStringLiteral("sons/Entretien.wav"), FabriqueWav{}.Octets());
+    QStringList importes;
+    t.ctx.importerFichierSon = [&](const QString& nom) { importes << nom; };
+    affichage.coche = true;
+    Convertir(Chemin(QStringLiteral("sons\\ENTRETIEN.WAV")));
+    EXPECT_EQ(Fichiers(), QStringList{QStringLiteral("sons")});
+    EXPECT_EQ(Contenu(Chemin(QStringLiteral("sons"))),
+              (QStringList{QStringLiteral("Entretien.wav"), QStringLiteral("Entretien_8b.Wav")}));
+    EXPECT_EQ(importes, QStringList{Chemin(QStringLiteral("sons/Entretien_8b.Wav"))});
+}
+
 // Catches a refused file that still produces an output, a success box or a hand-over.
 TEST_F(Conversion, RefusedFilesProduceNothing)
 {
@@ -224,9 +259,7 @@ TEST_F(Conversion, RefusedFilesProduceNothing)
     FabriqueWav sixCanaux;
     sixCanaux.canaux = 6;
     sixCanaux.echantillons = QByteArray(120, '\0');
-    FabriqueWav sansData;
-    sansData.chunkAvantData = QByteArray("JUNK\xe8\0\0\0", 8) + QByteArray(232, '\0');
-    sansData.echantillons = QByteArray(100, '\0');
+    const QByteArray sansData = FabriqueWav{}.Octets().left(36) + Chunk("LIST", QByteArray(300, 'x'));
     FabriqueWav dejaConverti;
     dejaConverti.canaux = 1;
     dejaConverti.bits = 8;
@@ -234,7 +267,7 @@ TEST_F(Conversion, RefusedFilesProduceNothing)
     const struct { const char* nom; QByteArray octets; QString message; int style; } cas[] = {
         {"huit.wav", huitBits.Octets(), MessageFormat, 48},
         {"six.wav", sixCanaux.Octets(), MessageFormat, 48},
-        {"sansdata.wav", sansData.Octets(), MessageFormat, 48},
+        {"sansdata.wav", sansData, MessageSansDonnees, 48},
         {"x_8b.Wav", dejaConverti.Octets(), MessageFormat, 48},
         {"court.wav", huitBits.Octets().left(40),
          QStringLiteral("Le fichier spécifié ne peut être ouvert (Format non traité ou fichier inexistant)."), 16},
@@ -360,9 +393,10 @@ TEST_F(Conversion, UnwritableTargetIsReported)
 // Catches an input that shrinks mid-way being padded with zeros and reported as a success.
 TEST_F(Conversion, InputCutShortMidwayIsReported)
 {
+    // Long enough that reading ahead has not reached the end when the file is cut, at the first update.
     FabriqueWav wav;
     wav.canaux = 1;
-    wav.echantillons = QByteArray(2 * 1200000, '\x10');
+    wav.echantillons = QByteArray(2 * 3000000, '\x10');
     const QString entree = Ecrire(QStringLiteral("coupe.wav"), wav.Octets());
     affichage.surRepeindre = [&] { QFile::resize(entree, 1000); };
     Convertir(entree);

@@ -56,4 +56,14 @@ QByteArray FabriqueWav::Octets() const
     return fichier;
 }
 
+QByteArray Chunk(const char* tag, const QByteArray& corps)
+{
+    QByteArray chunk(tag, 4);
+    Ajouter32(chunk, static_cast<std::uint32_t>(corps.size()));
+    chunk.append(corps);
+    if (corps.size() % 2 != 0)
+        chunk.append('\0');
+    return chunk;
+}
+
 }  // namespace pavelin::test

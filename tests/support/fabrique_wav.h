@@ -22,4 +22,7 @@ struct FabriqueWav {
     QByteArray Octets() const;
 };
 
+// A RIFF chunk: its tag, its 32-bit size and its body, with a pad byte after a body of odd size.
+QByteArray Chunk(const char* tag, const QByteArray& corps);
+
 }  // namespace pavelin::test

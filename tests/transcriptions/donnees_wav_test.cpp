@@ -8,6 +8,7 @@
 namespace pavelin {
 namespace {
 
+using test::Chunk;
 using test::FabriqueWav;
 
 struct Resultat {
@@ -16,67 +17,93 @@ struct Resultat {
     std::uint32_t taille;
 };
 
-Resultat Localiser(QByteArray octets)
-{
-    QBuffer fichier(&octets);
-    fichier.open(QIODevice::ReadOnly);
-    DonneesWav donnees;
-    const bool trouve = Localiser_Donnees(fichier, donnees);
-    return {trouve, donnees.PosData, donnees.TailleDonnees};
-}
+struct CasLocalisation {
+    const char* nom;
+    QByteArray octets;
+    Resultat attendu;
+};
 
-QByteArray AvecChunk(int tailleTotale)
+void PrintTo(const CasLocalisation& c, std::ostream* os) { *os << c.nom; }
+
+// The file: a canonical header whose data chunk, of 400 bytes, comes after `chunks`.
+QByteArray Apres(const QByteArray& chunks)
 {
     FabriqueWav wav;
-    QByteArray chunk("LIST");
-    const QByteArray corps(tailleTotale - 8, 'x');
-    const char taille[4] = {static_cast<char>(corps.size()), 0, 0, 0};
-    chunk.append(taille, 4).append(corps);
-    wav.chunkAvantData = chunk;
+    wav.chunkAvantData = chunks;
     wav.echantillons = QByteArray(400, '\0');
     return wav.Octets();
 }
 
-// Catches an off-by-one in the 1-based position, the size read from the wrong place, or the bounds
-// of the 255-byte window.
-TEST(Localiser_Donnees, WhereTheSamplesBegin)
+// A LIST chunk of `tailleTotale` bytes, tag and size included (no pad byte after an odd size), before the
+// data chunk.
+QByteArray AvecChunk(int tailleTotale)
 {
-    FabriqueWav canonique;
-    canonique.echantillons = QByteArray(300, '\0');
-    FabriqueWav format18 = canonique;
-    format18.tailleFmt = 18;
-    FabriqueWav court;
-    court.echantillons = QByteArray(6, '\0');
-
-    const struct { const char* nom; QByteArray octets; Resultat attendu; } cas[] = {
-        {"canonical", canonique.Octets(), {true, 41, 300}},
-        {"18-byte format chunk", format18.Octets(), {true, 43, 300}},
-        {"100-byte chunk before the data", AvecChunk(100), {true, 141, 400}},
-        {"tag at offset 251, the last that fits", AvecChunk(215), {true, 256, 400}},
-        {"tag at offset 252", AvecChunk(216), {false, 4, 0}},
-        {"file shorter than 255 bytes", court.Octets(), {true, 41, 6}},
-        {"file ends inside the size", canonique.Octets().left(42), {false, 41, 0}},
-        {"no tag at all", QByteArray(300, 'a'), {false, 4, 0}},
-        {"upper-case tag", QByteArray("RIFF....WAVEfmt DATA\x10\0\0\0", 24), {false, 4, 0}},
-        {"empty file", QByteArray(), {false, 4, 0}},
-    };
-    for (const auto& c : cas) {
-        SCOPED_TRACE(c.nom);
-        const Resultat r = Localiser(c.octets);
-        EXPECT_EQ(r.trouve, c.attendu.trouve);
-        EXPECT_EQ(r.posData, c.attendu.posData);
-        EXPECT_EQ(r.taille, c.attendu.taille);
-    }
+    return Apres(Chunk("LIST", QByteArray(tailleTotale - 8, 'x')).left(tailleTotale));
 }
 
-// Catches a later tag winning over the first one (a "data" in an earlier chunk's text is taken).
-TEST(Localiser_Donnees, FirstOccurrenceWins)
+class Localisation : public testing::TestWithParam<CasLocalisation> {};
+
+// Catches an off-by-one in the 1-based position, the size read from the wrong place, the bounds of the
+// 255-byte window, and a chunk walk that misses the data chunk behind metadata chunks (a pad byte after an
+// odd size, a "data" inside a chunk's body) or runs past a chunk claiming more than the file holds.
+TEST_P(Localisation, WhereTheSamplesBegin)
+{
+    QByteArray octets = GetParam().octets;
+    QBuffer fichier(&octets);
+    fichier.open(QIODevice::ReadOnly);
+    DonneesWav donnees;
+    EXPECT_EQ(Localiser_Donnees(fichier, donnees), GetParam().attendu.trouve);
+    EXPECT_EQ(donnees.PosData, GetParam().attendu.posData);
+    EXPECT_EQ(donnees.TailleDonnees, GetParam().attendu.taille);
+}
+
+FabriqueWav Canonique(qsizetype octets, std::int32_t tailleFmt = 16)
 {
     FabriqueWav wav;
-    wav.chunkAvantData = QByteArray("LIST\x08\0\0\0" "metadata", 16);
-    const Resultat r = Localiser(wav.Octets());
-    EXPECT_EQ(r.posData, 36 + 8 + 4 + 1 + 4);
+    wav.tailleFmt = tailleFmt;
+    wav.echantillons = QByteArray(octets, '\0');
+    return wav;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Premiers255Octets, Localisation,
+    testing::Values(
+        CasLocalisation{"Canonique", Canonique(300).Octets(), {true, 41, 300}},
+        CasLocalisation{"ChunkFormatDe18", Canonique(300, 18).Octets(), {true, 43, 300}},
+        CasLocalisation{"ChunkDe100AvantLesDonnees", AvecChunk(100), {true, 141, 400}},
+        CasLocalisation{"TagAuDernierOctetPossible251", AvecChunk(215), {true, 256, 400}},
+        CasLocalisation{"FichierPlusCourtQue255", Canonique(6).Octets(), {true, 41, 6}},
+        CasLocalisation{"FinDansLaTaille", Canonique(300).Octets().left(42), {false, 41, 0}},
+        CasLocalisation{"AucunTag", QByteArray(300, 'a'), {false, 4, 0}},
+        CasLocalisation{"TagEnMajuscules", QByteArray("RIFF....WAVEfmt DATA\x10\0\0\0", 24), {false, 4, 0}},
+        CasLocalisation{"FichierVide", QByteArray(), {false, 4, 0}},
+        // The first occurrence wins, even inside an earlier chunk's text: the size is then the next tag's bytes.
+        CasLocalisation{"DataDansUnChunkPrecedent", Apres(Chunk("LIST", "metadata")),
+                        {true, 36 + 8 + 4 + 1 + 4, 0x61746164}}),
+    [](const testing::TestParamInfo<CasLocalisation>& info) { return std::string(info.param.nom); });
+
+QByteArray TexteAvecData()
+{
+    QByteArray texte(400, 'x');
+    return texte.replace(250, 4, "data");  // at offset 44 + 250, past the first 255 bytes
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ParcoursDesChunks, Localisation,
+    testing::Values(
+        CasLocalisation{"TagA252", AvecChunk(216), {true, 257, 400}},
+        CasLocalisation{"ChunkImpairEtSonOctetDeBourrage", Apres(Chunk("iXML", QByteArray(301, 'x'))),
+                        {true, 36 + 310 + 5, 400}},
+        CasLocalisation{"PlusieursChunks",
+                        Apres(Chunk("bext", QByteArray(602, '\0')) + Chunk("JUNK", QByteArray(28, '\0'))),
+                        {true, 36 + 610 + 36 + 5, 400}},
+        CasLocalisation{"DataDansLeCorpsDUnChunk", Apres(Chunk("LIST", TexteAvecData())), {true, 36 + 408 + 5, 400}},
+        CasLocalisation{"AucunChunkData", Canonique(0).Octets().left(36) + Chunk("LIST", QByteArray(300, 'x')),
+                        {false, 4, 0}},
+        CasLocalisation{"ChunkAuDelaDeLaFin", Apres(QByteArray("JUNK\xff\xff\0\0", 8) + QByteArray(300, '\0')),
+                        {false, 4, 0}},
+        CasLocalisation{"FinDansLaTailleDuChunkData", AvecChunk(308).left(36 + 308 + 6), {false, 4, 0}}),
+    [](const testing::TestParamInfo<CasLocalisation>& info) { return std::string(info.param.nom); });
 
 }  // namespace
 }  // namespace pavelin
