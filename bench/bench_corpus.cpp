@@ -111,7 +111,7 @@ int Mesurer(const QString& dossier, int essais)
     ctx.corpus.RepProjet = dossier + u'/';
     ctx.corpus.Entretiens.Recreer(999);
     for (int i = 1; i <= NbEntretiens; ++i)
-        ctx.corpus.Entretiens[i].Fichier = Nom(i, "wav");
+        ctx.corpus.Entretiens.Modifier(i).Fichier = Nom(i, "wav");
     ctx.corpus.NbEntretiens = NbEntretiens;
 
     qint64 octets = 0;

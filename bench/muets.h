@@ -37,6 +37,9 @@ public:
     void Stop() override {}
     int PlayState() const override { return Indefini; }
     double Duree() const override { return 0; }
+
+protected:
+    void LaisserPasserEvenements(QDeadlineTimer&) override {}
 };
 
 class AffichageMuet : public AffichageConversion {

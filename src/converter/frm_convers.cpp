@@ -5,6 +5,7 @@
 #include "converter/controle_image.h"
 #include "converter/detourage.h"
 #include "converter/formater_duree.h"
+#include "host/modele_hote.h"
 #include "platform/dialogues.h"
 #include "platform/lecteur.h"
 #include "shared/chemins.h"
@@ -232,13 +233,25 @@ void FrmConvers::Picture1_MouseMove(QPoint global)
         move(global - m_prise);
 }
 
-void FrmConvers::lbl_fermer_Click() { close(); }
+// While the corpus code waits with the event loop running (an import loading its sound), the window's
+// actions and its closing are refused: nothing may start or end in the middle of that import.
+bool FrmConvers::Occupee() const { return m_ctx.hote.Occupe(); }
+
+void FrmConvers::lbl_fermer_Click()
+{
+    if (!Occupee())
+        close();
+}
 
 void FrmConvers::Fermer() { close(); }
 
 // Unloading the window takes the player with it: the sound stops.
 void FrmConvers::closeEvent(QCloseEvent* event)
 {
+    if (Occupee()) {
+        event->ignore();
+        return;
+    }
     m_lecteur.Stop();
     event->accept();
 }
@@ -257,6 +270,8 @@ void FrmConvers::ImgBtn_MouseDown(int index)
 
 void FrmConvers::ImgBtn_MouseUp(int index)
 {
+    if (Occupee())
+        return;
     switch (index) {
     case 0:
         // The normal look comes back at once: the conversion below keeps the event loop waiting.
@@ -295,7 +310,7 @@ void FrmConvers::Afficher_Entete()
 
 void FrmConvers::ImgMedia_Click(int index)
 {
-    if (m_lecteur.Url().isEmpty())
+    if (Occupee() || m_lecteur.Url().isEmpty())
         return;
     if (index == 1) {
         m_lecteur.Play();

@@ -42,6 +42,7 @@ public:
 protected:
     bool eventFilter(QObject* objet, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool Occupee() const;
 
 private:
     void Form_Load();

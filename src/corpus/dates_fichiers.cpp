@@ -19,7 +19,7 @@ void Lire_DatesFichier(Contexte& ctx, std::int16_t NumEnt, const QString& NomFic
                              TitreProgramme);
         return;
     }
-    Entretien& entretien = ctx.corpus.Entretiens[NumEnt];
+    Entretien& entretien = ctx.corpus.Entretiens.Modifier(NumEnt);
     entretien.DateAj = dates->creation;
     entretien.DateMod = dates->modification;
 }

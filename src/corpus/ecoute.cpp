@@ -20,7 +20,7 @@ void Calculer_PrcLect(Contexte& ctx, std::int16_t NumEnt, IndexDossiers* index)
         return;
     // The listening window's histogram is out of date once the share is read again.
     ctx.hote.Fenetre(QStringLiteral("FrmEcoute")).Controle(QStringLiteral("PictLect")).Cls();
-    Entretien& entretien = ctx.corpus.Entretiens[NumEnt];
+    Entretien& entretien = ctx.corpus.Entretiens.Modifier(NumEnt);
     const auto ecoutees = std::count_if(ecoutes->cbegin(), ecoutes->cend(), [](char n) { return n != 0; });
     entretien.PrcLect = nbTranches > 0 ? static_cast<float>(static_cast<double>(ecoutees) / nbTranches) : 0.0f;
 }

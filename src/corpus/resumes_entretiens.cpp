@@ -73,10 +73,10 @@ void Ecraser(QString& cible, QStringView valeur) { cible.setUnicode(valeur.data(
 // open has no end).
 void LireExtraitsEntretien(QStringView texte, qsizetype debut, LectureEntretiens& lecture, EtatCorpus& corpus, int i)
 {
-    Entretien& entretien = corpus.Entretiens[i];
-    Tableau<QString>& debuts = corpus.XtrDebEnt[i];
-    Tableau<QString>& fins = corpus.XtrFinEnt[i];
-    Tableau<QString>& themes = corpus.XtrThmEnt[i];
+    Entretien& entretien = corpus.Entretiens.Modifier(i);
+    Tableau<QString>& debuts = corpus.XtrDebEnt.Modifier(i);
+    Tableau<QString>& fins = corpus.XtrFinEnt.Modifier(i);
+    Tableau<QString>& themes = corpus.XtrThmEnt.Modifier(i);
     std::size_t n = 0;
     double somme = 0;
     bool enExtrait = false;
@@ -85,14 +85,14 @@ void LireExtraitsEntretien(QStringView texte, qsizetype debut, LectureEntretiens
         const Marqueur& marqueur = trouve->marqueur;
         if (!enExtrait) {
             ++n;
-            Ecraser(debuts[n], marqueur.temps);
+            Ecraser(debuts.Modifier(n), marqueur.temps);
             // A row read before mostly holds this theme already: leaving it there spares counting the users
             // of a shared text up and down for each extract.
             if (themes[n] != marqueur.theme)
-                themes[n] = lecture.Theme(marqueur.theme);
+                themes.Modifier(n) = lecture.Theme(marqueur.theme);
             debutExtrait = lecture.nombres.Lire(marqueur.temps);
         } else {
-            Ecraser(fins[n], marqueur.temps);
+            Ecraser(fins.Modifier(n), marqueur.temps);
             const std::optional<double> finExtrait = lecture.nombres.Lire(marqueur.temps);
             if (debutExtrait && finExtrait)  // times that are no numbers add nothing
                 somme += *finExtrait - *debutExtrait;
@@ -100,7 +100,7 @@ void LireExtraitsEntretien(QStringView texte, qsizetype debut, LectureEntretiens
         enExtrait = !enExtrait;
     }
     if (enExtrait)
-        fins[n] = QString();
+        fins.Modifier(n) = QString();
     debuts.Redimensionner(n);
     fins.Redimensionner(n);
     themes.Redimensionner(n);
@@ -111,7 +111,7 @@ void LireExtraitsEntretien(QStringView texte, qsizetype debut, LectureEntretiens
 void LireRetranscription(Contexte& ctx, LectureEntretiens& lecture, int i)
 {
     EtatCorpus& corpus = ctx.corpus;
-    Entretien& entretien = corpus.Entretiens[i];
+    Entretien& entretien = corpus.Entretiens.Modifier(i);
     // A file that cannot be read is no more use than a missing one.
     std::optional<QString> fichier = LireRetranscription(corpus, i, std::move(lecture.tampon), &lecture.dossiers);
     if (!fichier) {

@@ -16,7 +16,7 @@ void Lire_Attributs(Contexte& ctx, std::int16_t NumEnt)
     const std::optional<Section> section = TrouverSection(*fichier, BaliseAttributs);
     if (!section)
         return;
-    Entretien& entretien = ctx.corpus.Entretiens[NumEnt];
+    Entretien& entretien = ctx.corpus.Entretiens.Modifier(NumEnt);
     for (const QStringView ligne : LignesDeSection(*fichier, *section)) {
         const qsizetype p = ligne.indexOf(u',');
         if (p < 0)

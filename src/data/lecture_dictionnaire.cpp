@@ -33,7 +33,7 @@ void LireVariables(const QList<QStringView>& lignes, Dictionnaire& dico)
         const qsizetype p = ligne.indexOf(u',');
         const std::optional<int> v = p < 0 ? std::nullopt : NumeroDictionnaire(ligne.left(p));
         if (v)
-            dico.VarNom[*v] = ligne.sliced(p + 1).toString();
+            dico.VarNom.Modifier(*v) = ligne.sliced(p + 1).toString();
     }
 }
 
@@ -46,7 +46,7 @@ void LireModalites(const QList<QStringView>& lignes, Dictionnaire& dico)
         const std::optional<int> v = NumeroDictionnaire(champs->premier);
         const std::optional<int> m = NumeroDictionnaire(champs->deuxieme);
         if (v && m)
-            dico.VarMod[*v][*m] = champs->reste.toString();
+            dico.VarMod.Modifier(*v).Modifier(*m) = champs->reste.toString();
     }
 }
 

@@ -6,10 +6,9 @@
 #include "host/modele_hote.h"
 #include "platform/dialogues.h"
 #include "platform/lecteur.h"
+#include "shared/textes.h"
 
-#include <QFontMetrics>
 #include <QLocale>
-#include <QRegularExpression>
 #include <cmath>
 #include <map>
 #include <string_view>
@@ -46,7 +45,7 @@ const std::map<std::string_view, unsigned>& Genres()
         {"SetFocus", P | T},
         {"Min", PB}, {"Max", PB}, {"Value", PB},
         {"DialogTitle", D}, {"FileName", D}, {"Filter", D}, {"DefaultExt", D}, {"ShowOpen", D},
-        {"Url", M}, {"Play", M}, {"Stop", M}, {"PlayState", M}, {"Duration", M},
+        {"Url", M}, {"Play", M}, {"Stop", M}, {"PlayState", M}, {"Duration", M}, {"AttendreChargement", M},
     };
     return genres;
 }
@@ -89,11 +88,18 @@ void ControleHote::Refuser(const char* membre, const QString& raison) const
     throw HostError(QStringLiteral("%1 : %2.%3.%4").arg(raison, m_fenetre->Nom(), element, QLatin1String(membre)));
 }
 
-double ControleHote::Longueur(double valeur, const char* membre) const
+double ControleHote::Place(double valeur, const char* membre) const
 {
-    if (!(valeur >= 0 && std::isfinite(valeur)))  // NaN and infinities too
+    if (!std::isfinite(valeur))
         Refuser(membre, QStringLiteral("Valeur de propriété non valide (%1)").arg(TexteNombre(valeur)));
     return valeur;
+}
+
+double ControleHote::Longueur(double valeur, const char* membre) const
+{
+    if (!(valeur >= 0))  // NaN too
+        Refuser(membre, QStringLiteral("Valeur de propriété non valide (%1)").arg(TexteNombre(valeur)));
+    return Place(valeur, membre);
 }
 
 ZoneDessin& ControleHote::Dessin(const char* membre) const
@@ -105,21 +111,30 @@ GenreControle ControleHote::Genre() const { return m_fenetre->Element(m_nom, m_i
 
 // ---- place and size ------------------------------------------------------------------------
 
-PROPRIETE(double, Left)
-PROPRIETE(double, Top)
+// A place or line end: any finite number of twips.
+#define PROPRIETE_PLACE(Nom) \
+    double ControleHote::Nom() const { return Element(#Nom).p.Nom; } \
+    ControleHote& ControleHote::Nom(double v) { Element(#Nom).p.Nom = Place(v, #Nom); return *this; }
+
+PROPRIETE_PLACE(Left)
+PROPRIETE_PLACE(Top)
 double ControleHote::Width() const { return Element("Width").p.Width; }
 double ControleHote::Height() const { return Element("Height").p.Height; }
 
 ControleHote& ControleHote::Width(double v) { return Dimension(&ProprietesControle::Width, v, "Width"); }
 ControleHote& ControleHote::Height(double v) { return Dimension(&ProprietesControle::Height, v, "Height"); }
 
-// A picture box's raster follows its size.
+// A picture box's surface follows its size, within what the model can make into pixels.
 ControleHote& ControleHote::Dimension(double ProprietesControle::*dimension, double v, const char* membre)
 {
     ElementHote& e = Element(membre);
-    e.p.*dimension = Longueur(v, membre);
+    ProprietesControle p = e.p;
+    p.*dimension = Longueur(v, membre);
+    if (e.dessin && !ZoneDessin::TailleTenable(p.Width, p.Height))
+        Refuser(membre, QStringLiteral("Image trop grande (%1 x %2 twips)").arg(TexteNombre(p.Width), TexteNombre(p.Height)));
+    e.p.*dimension = p.*dimension;
     if (e.dessin)
-        e.dessin->Redimensionner(e.p.Width, e.p.Height, e.p.BackColor);
+        e.dessin->Redimensionner(e.p.Width, e.p.Height);
     return *this;
 }
 
@@ -143,13 +158,12 @@ void ControleHote::AjusterTaille(ElementHote& e)
     if (!e.p.AutoSize)
         return;
     const QFont police = PoliceHote(e.p.FontName, e.p.FontSize, e.p.FontBold);
-    const QStringList lignes = QString(e.p.Caption).replace(QStringLiteral("\r\n"), QStringLiteral("\r"))
-                                   .split(QRegularExpression(QStringLiteral("[\r\n]")));
+    const QStringList lignes = AvecSautsDeLigne(e.p.Caption).split(u'\n');
     double largeur = 0;
     for (const QString& ligne : lignes)
         largeur = std::max(largeur, m_fenetre->Modele().MesurerTexte(ligne, police));
     e.p.Width = largeur;
-    e.p.Height = QFontMetrics(police).height() * ZoneDessin::TwipsParPixel * lignes.size();
+    e.p.Height = m_fenetre->Modele().HauteurLigne(police) * lignes.size();
 }
 
 PROPRIETE_TEXTE(Tag)
@@ -197,10 +211,10 @@ PROPRIETE(int, BorderStyle)
 
 // ---- lines ---------------------------------------------------------------------------------
 
-PROPRIETE(double, X1)
-PROPRIETE(double, X2)
-PROPRIETE(double, Y1)
-PROPRIETE(double, Y2)
+PROPRIETE_PLACE(X1)
+PROPRIETE_PLACE(X2)
+PROPRIETE_PLACE(Y1)
+PROPRIETE_PLACE(Y2)
 
 // ---- pictures and fonts --------------------------------------------------------------------
 
@@ -347,6 +361,7 @@ double ControleHote::Value() const { return Element("Value").p.Value; }
 ControleHote& ControleHote::Max(double v)
 {
     ElementHote& e = Element("Max");
+    Place(v, "Max");
     if (!(v > e.p.Min))
         Refuser("Max", QStringLiteral("Valeur de propriété non valide (%1 : le maximum doit dépasser le minimum)")
                            .arg(TexteNombre(v)));
@@ -358,6 +373,7 @@ ControleHote& ControleHote::Max(double v)
 ControleHote& ControleHote::Value(double v)
 {
     ElementHote& e = Element("Value");
+    Place(v, "Value");
     if (!(v >= e.p.Min && v <= e.p.Max))
         Refuser("Value", QStringLiteral("Valeur de propriété non valide (%1 hors de %2 à %3)")
                              .arg(TexteNombre(v), TexteNombre(e.p.Min), TexteNombre(e.p.Max)));
@@ -420,6 +436,20 @@ double ControleHote::Duration() const
     return m_fenetre->Modele().lecteur().Duree();
 }
 
+int ControleHote::AttendreChargement()
+{
+    Element("AttendreChargement");
+    ModeleHote& modele = m_fenetre->Modele();
+    const bool avant = modele.Occupe();
+    modele.DefinirOccupe(true);
+    struct Fin {
+        ModeleHote& modele;
+        bool avant;
+        ~Fin() { modele.DefinirOccupe(avant); }
+    } fin{modele, avant};
+    return modele.lecteur().AttendreChargement();
+}
+
 // ---- control arrays ------------------------------------------------------------------------
 
 int TableauControles::Count() const { return m_fenetre->NombreElements(m_nom); }
@@ -444,5 +474,14 @@ ControleHote TableauControles::Load(int index) const
 }
 
 void TableauControles::Unload(int index) const { m_fenetre->DechargerElement(m_nom, index); }
+
+int TableauControles::DernierIndice() const { return m_fenetre->DernierIndice(m_nom); }
+
+void TableauControles::DechargerSaufModele() const
+{
+    const std::vector<int> indices = Indices();
+    for (auto it = indices.rbegin(); it != indices.rend() && *it != 0; ++it)
+        Unload(*it);
+}
 
 }  // namespace pavelin

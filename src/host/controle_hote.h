@@ -20,9 +20,9 @@ struct ProprietesControle;
 //
 // Properties come in pairs: X() reads, X(value) writes and returns the handle, so writes chain in
 // the order they are written: c.Top(y).Height(h).Visible(true); a value read in a later argument
-// sees the earlier writes of the chain. Lengths are in twips (15 to a
-// pixel), colours BGR. A property the control's kind does not have, a negative Width or Height, a
-// progress maximum not above its minimum, throw HostError.
+// sees the earlier writes of the chain. Lengths are in twips (15 to a pixel), colours BGR. A property
+// the control's kind does not have, a place, size, line end or progress value that is not a finite
+// number, a negative Width or Height, a progress maximum not above its minimum, throw HostError.
 class ControleHote {
 public:
     ControleHote(FenetreHote& fenetre, const QString& nom, int index = -1)
@@ -161,10 +161,14 @@ public:
     ControleHote& Stop();
     int PlayState() const;
     double Duration() const;
+    // Waits while the sound loads, the user interface running its events meanwhile (Lecteur::
+    // AttendreChargement); the model is busy during the wait. Gives the play state then.
+    int AttendreChargement();
 
 private:
     ElementHote& Element(const char* membre) const;
     [[noreturn]] void Refuser(const char* membre, const QString& raison) const;
+    double Place(double valeur, const char* membre) const;
     double Longueur(double valeur, const char* membre) const;
     ControleHote& Dimension(double ProprietesControle::*dimension, double valeur, const char* membre);
     ZoneDessin& Dessin(const char* membre) const;
@@ -182,13 +186,17 @@ public:
 
     int Count() const;                       // the number of loaded elements
     std::vector<int> Indices() const;        // ascending
+    int DernierIndice() const;               // the highest loaded index; 0 when only the template is
     bool Existe(int index) const;
     ControleHote operator()(int index) const;   // throws HostError when the element is missing
-    // Loads element index as a copy of every property of element 0, hidden, in front of its
-    // container; refused when the index is taken or negative.
+    // Loads element index as a copy of every property of element 0, hidden. It goes in front of the
+    // frontmost element of its own array, so arrays stack as their templates do in the design: a bar
+    // loaded after its label stays behind the label. Refused when the index is taken or negative.
     ControleHote Load(int index) const;
     // Refused for element 0 and for a missing element.
     void Unload(int index) const;
+    // Unloads every element but the template, whatever gaps an interrupted build left.
+    void DechargerSaufModele() const;
 
 private:
     FenetreHote* m_fenetre;

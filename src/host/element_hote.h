@@ -45,8 +45,7 @@ struct ElementHote {
     QString conteneur;        // name of the containing control; empty for the window itself
     ProprietesControle p;
     std::unique_ptr<ZoneDessin> dessin;  // picture boxes only
-    std::list<ElementHote*>::iterator placeZ;   // in its container's front-to-back list, once placed
-    bool place = false;
+    std::list<ElementHote*>::iterator placeZ;   // in its container's front-to-back list
 };
 
 }  // namespace pavelin

@@ -22,6 +22,7 @@ struct FenetreHote::Groupe {
     bool tableau = false;
     QString nom;
     std::map<int, std::unique_ptr<ElementHote>> elements;
+    ElementHote* devant = nullptr;   // the frontmost element, where a loaded element goes in front of
 };
 
 FenetreHote::FenetreHote(ModeleHote& modele, const QString& nom, Conception conception)
@@ -33,10 +34,20 @@ FenetreHote::~FenetreHote() = default;
 
 void FenetreHote::Assurer()
 {
-    if (m_chargee)
+    if (m_chargee || m_enConception)
         return;
+    // The window counts as loaded once its whole design is built; a design that fails leaves nothing.
+    m_enConception = true;
+    try {
+        m_conception(*this);
+    } catch (...) {
+        m_groupes.clear();
+        m_ordreZ.clear();
+        m_enConception = false;
+        throw;
+    }
+    m_enConception = false;
     m_chargee = true;
-    m_conception(*this);
 }
 
 // ---- the window ----------------------------------------------------------------------------
@@ -53,6 +64,7 @@ FenetreHote& FenetreHote::MousePointer(int valeur)
     if ((valeur < 0 || valeur > 15) && valeur != 99)
         throw HostError(QStringLiteral("Valeur de propriété non valide (%1) : %2.MousePointer").arg(valeur).arg(m_nom));
     m_pointeur = valeur;
+    m_modele.NoterPointeur(m_nom);
     return *this;
 }
 
@@ -193,6 +205,12 @@ FenetreHote::Groupe& FenetreHote::GroupeTableau(const QString& nom)
 
 int FenetreHote::NombreElements(const QString& nom) { return static_cast<int>(GroupeTableau(nom).elements.size()); }
 
+int FenetreHote::DernierIndice(const QString& nom)
+{
+    const Groupe& groupe = GroupeTableau(nom);
+    return groupe.elements.empty() ? 0 : groupe.elements.rbegin()->first;
+}
+
 std::vector<int> FenetreHote::IndicesTableau(const QString& nom)
 {
     const Groupe& groupe = GroupeTableau(nom);
@@ -205,33 +223,37 @@ std::vector<int> FenetreHote::IndicesTableau(const QString& nom)
 ControleHote FenetreHote::Ajouter(GenreControle genre, const QString& nom, int index, const QString& conteneur)
 {
     const bool tableau = index >= 0;
-    Groupe& groupe = m_groupes[nom];
-    if (groupe.elements.empty()) {
-        groupe.tableau = tableau;
-        groupe.nom = nom;
-    }
-    if (groupe.tableau != tableau || groupe.elements.count(index) || (!conteneur.isEmpty() && !Trouver(conteneur, -1)))
+    const auto existant = m_groupes.find(nom);
+    const bool coherent = existant == m_groupes.end()
+                              ? (!tableau || index == 0)   // an array is declared from its template
+                              : existant->second.tableau == tableau && !existant->second.elements.count(index);
+    if (!coherent || (!conteneur.isEmpty() && !Trouver(conteneur, -1)))
         throw HostError(QStringLiteral("Définition incohérente : %1.%2").arg(m_nom, nom));
     auto element = std::make_unique<ElementHote>();
     element->genre = genre;
-    element->nom = groupe.nom;
+    element->nom = existant == m_groupes.end() ? nom : existant->second.nom;
     element->index = index;
     element->conteneur = conteneur;
     if (genre == GenreControle::PictureBox)
         element->dessin = std::make_unique<ZoneDessin>();
     if (genre == GenreControle::Shape || genre == GenreControle::Line)
         element->p.BorderStyle = 1;   // drawn with a solid border unless the design says otherwise
-    Placer(*element, 0);
-    groupe.elements[index] = std::move(element);
+    Groupe& groupe = m_groupes[nom];
+    groupe.tableau = tableau;
+    groupe.nom = element->nom;
+    Inserer(groupe, std::move(element), nullptr);
     return ControleHote(*this, nom, index);
 }
 
 ElementHote& FenetreHote::ChargerElement(const QString& nom, int index)
 {
     Groupe& groupe = GroupeTableau(nom);
+    const auto modeleTrouve = groupe.elements.find(0);
+    if (modeleTrouve == groupe.elements.end())
+        throw HostError(QStringLiteral("Groupe de contrôles sans modèle : %1.%2").arg(m_nom, groupe.nom));
     if (index < 0 || groupe.elements.count(index))
         throw HostError(QStringLiteral("Objet déjà chargé ou indice non valide : %1.%2(%3)").arg(m_nom, groupe.nom).arg(index));
-    const ElementHote& modele = *groupe.elements.at(0);
+    const ElementHote& modele = *modeleTrouve->second;
     auto element = std::make_unique<ElementHote>();
     element->genre = modele.genre;
     element->nom = modele.nom;
@@ -241,11 +263,27 @@ ElementHote& FenetreHote::ChargerElement(const QString& nom, int index)
     element->p.Visible = false;
     if (modele.dessin) {
         element->dessin = std::make_unique<ZoneDessin>();
-        element->dessin->Redimensionner(element->p.Width, element->p.Height, element->p.BackColor);
+        element->dessin->Redimensionner(element->p.Width, element->p.Height);
         element->dessin->Effacer(element->p.BackColor, element->p.Picture);
     }
-    Placer(*element, 0);
-    return *(groupe.elements[index] = std::move(element));
+    return Inserer(groupe, std::move(element), groupe.devant);
+}
+
+// Enters an element in its array, then in the z-order just in front of devant (the container's front
+// when null), so that a failure leaves neither half-made.
+ElementHote& FenetreHote::Inserer(Groupe& groupe, std::unique_ptr<ElementHote> element, ElementHote* devant)
+{
+    ElementHote& e = *element;
+    const auto [place, insere] = groupe.elements.emplace(e.index, std::move(element));
+    try {
+        auto& ordre = m_ordreZ[e.conteneur];
+        e.placeZ = ordre.insert(devant ? devant->placeZ : ordre.begin(), &e);
+    } catch (...) {
+        groupe.elements.erase(place);
+        throw;
+    }
+    groupe.devant = &e;
+    return e;
 }
 
 void FenetreHote::DechargerElement(const QString& nom, int index)
@@ -257,7 +295,10 @@ void FenetreHote::DechargerElement(const QString& nom, int index)
     if (it == groupe.elements.end())
         throw HostError(QStringLiteral("L'élément %1 du groupe de contrôles %2.%3 n'existe pas")
                             .arg(index).arg(m_nom, groupe.nom));
-    m_ordreZ[it->second->conteneur].erase(it->second->placeZ);
+    ElementHote& e = *it->second;
+    if (groupe.devant == &e)
+        groupe.devant = SuivantDuGroupe(groupe, e);
+    m_ordreZ[e.conteneur].erase(e.placeZ);
     groupe.elements.erase(it);
 }
 
@@ -265,14 +306,28 @@ void FenetreHote::DechargerElement(const QString& nom, int index)
 
 void FenetreHote::Placer(ElementHote& element, int position)
 {
+    Groupe& groupe = GroupeDe(element.nom);
+    if (position == 0)
+        groupe.devant = &element;
+    else if (groupe.devant == &element)
+        if (ElementHote* suivant = SuivantDuGroupe(groupe, element))
+            groupe.devant = suivant;
     auto& ordre = m_ordreZ[element.conteneur];
-    const auto place = position == 0 ? ordre.begin() : ordre.end();
-    if (element.place) {
-        ordre.splice(place, ordre, element.placeZ);
-    } else {
-        element.placeZ = ordre.insert(place, &element);
-        element.place = true;
-    }
+    ordre.splice(position == 0 ? ordre.begin() : ordre.end(), ordre, element.placeZ);
+}
+
+// The element of the same array next behind e, for when e stops being the frontmost: elements loaded one
+// after the other lie side by side, so the walk is short. The template is always found.
+ElementHote* FenetreHote::SuivantDuGroupe(const Groupe& groupe, const ElementHote& e)
+{
+    const auto& ordre = m_ordreZ[e.conteneur];
+    for (auto it = std::next(e.placeZ); it != ordre.end(); ++it)
+        if ((*it)->nom == groupe.nom)
+            return *it;
+    for (auto it = ordre.begin(); it != e.placeZ; ++it)   // e was not the frontmost after all
+        if ((*it)->nom == groupe.nom)
+            return *it;
+    return nullptr;
 }
 
 std::vector<ElementHote*> FenetreHote::DevantVersFond(const QString& conteneur)

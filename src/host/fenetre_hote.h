@@ -76,6 +76,7 @@ private:
     ElementHote& Element(const QString& nom, int index);        // throws HostError when absent
     std::vector<int> IndicesTableau(const QString& nom);
     int NombreElements(const QString& nom);
+    int DernierIndice(const QString& nom);
     ElementHote& ChargerElement(const QString& nom, int index);
     void DechargerElement(const QString& nom, int index);
     void Placer(ElementHote& element, int position);           // 0 front, 1 back
@@ -83,6 +84,8 @@ private:
     std::vector<ElementHote*> EnfantsDuFondVersAvant(const QString& conteneur);
 
     struct Groupe;
+    ElementHote& Inserer(Groupe& groupe, std::unique_ptr<ElementHote> element, ElementHote* devant);
+    ElementHote* SuivantDuGroupe(const Groupe& groupe, const ElementHote& e);
     void Assurer();
     Groupe& GroupeDe(const QString& nom);
     Groupe& GroupeTableau(const QString& nom);   // refuses a single control
@@ -92,6 +95,7 @@ private:
     QString m_nom;
     Conception m_conception;
     bool m_chargee = false;
+    bool m_enConception = false;
     bool m_montree = false;
     int m_pointeur = 0;
     QString m_caption;

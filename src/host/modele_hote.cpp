@@ -46,6 +46,34 @@ ModeleHote::ModeleHote(Dialogues& dialogues, Lecteur& lecteur)
 
 ModeleHote::~ModeleHote() = default;
 
+void ModeleHote::DefinirMesureur(Mesureur mesureur)
+{
+    m_mesureur = std::move(mesureur);
+    m_mesures.clear();
+}
+
+ModeleHote::MesuresPolice& ModeleHote::Mesures(const QFont& police) const
+{
+    for (MesuresPolice& mesures : m_mesures)
+        if (mesures.police == police)
+            return mesures;
+    return m_mesures.emplace_back(MesuresPolice{police, QFontMetrics(police).height() * ZoneDessin::TwipsParPixel, {}});
+}
+
+double ModeleHote::MesurerTexte(const QString& texte, const QFont& police) const
+{
+    constexpr qsizetype TextesRetenus = 100000;   // a bound on the memory of the measures kept
+    QHash<QString, double>& largeurs = Mesures(police).largeurs;
+    const auto trouvee = largeurs.constFind(texte);
+    if (trouvee != largeurs.constEnd())
+        return *trouvee;
+    if (largeurs.size() >= TextesRetenus)
+        largeurs.clear();
+    return *largeurs.insert(texte, m_mesureur(texte, police));
+}
+
+double ModeleHote::HauteurLigne(const QFont& police) const { return Mesures(police).hauteurLigne; }
+
 FenetreHote& ModeleHote::Fenetre(const QString& nom)
 {
     auto it = m_fenetres.find(nom);
@@ -54,9 +82,8 @@ FenetreHote& ModeleHote::Fenetre(const QString& nom)
     for (const FenetreConnue& connue : FenetresConnues) {
         if (QLatin1String(connue.nom).compare(nom, Qt::CaseInsensitive) == 0) {
             const QString nomExact = QLatin1String(connue.nom);
-            auto& fenetre = m_fenetres[nomExact];
-            fenetre = std::make_unique<FenetreHote>(*this, nomExact, connue.concevoir);
-            return *fenetre;
+            auto fenetre = std::make_unique<FenetreHote>(*this, nomExact, connue.concevoir);
+            return *m_fenetres.emplace(nomExact, std::move(fenetre)).first->second;
         }
     }
     throw HostError(QStringLiteral("Fenêtre inexistante : %1").arg(nom));

@@ -3,10 +3,13 @@
 #include "host/fenetre_hote.h"
 
 #include <QFont>
+#include <QHash>
 #include <QString>
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
+#include <vector>
 
 namespace pavelin {
 
@@ -21,12 +24,12 @@ class Lecteur;
 //   FenetreHote& principal = ctx.hote.Fenetre("FrmPrincipal");
 //   principal.MousePointer(FenetreHote::Sablier);
 //   TableauControles barres = principal.Controles("ShpThm");          // a control array
-//   for (int k = barres.Count() - 1; k >= 1; --k) barres.Unload(k);
-//   barres.Load(barres.Count()).Top(y).Height(h).Tag(e).Visible(true).ZOrder();
+//   barres.DechargerSaufModele();                                      // a rebuild starts so
+//   barres.Load(barres.DernierIndice() + 1).Top(y).Height(h).Tag(e).Visible(true).ZOrder();
 //   principal.Controle("lblfich", i).BackStyle(1).ZOrder(1);           // element i of an array
 //   ControleHote tps = principal.Controle("PictTps");                  // a single control
 //   tps.Cls().PSet(x, 0, tps.BackColor()).ForeColor(0x636363).Print(Formater_Duree(t));
-//   IgnorerEchec([&] { titre.Width(w - 160); });                        // host/garde.h
+//   ETAPE(titre.Width(w - 160));              // a step skipped when it fails (host/garde.h)
 //
 // Every refusal (a missing control or element, an occupied index, a negative size...) throws
 // HostError; the corpus code lets it go up to the entry guard (GarderEntree) unless it skips it.
@@ -45,17 +48,39 @@ public:
     FenetreHote& Fenetre(const QString& nom);
 
     // Replaces the QFontMetrics measure (tests plug in a fixed one).
-    void DefinirMesureur(Mesureur mesureur) { m_mesureur = std::move(mesureur); }
-    double MesurerTexte(const QString& texte, const QFont& police) const { return m_mesureur(texte, police); }
+    void DefinirMesureur(Mesureur mesureur);
+    // Measures are kept per font and text: a data table measures the same labels thousands of times.
+    double MesurerTexte(const QString& texte, const QFont& police) const;
+    // The height in twips of one line of text in a font.
+    double HauteurLigne(const QFont& police) const;
 
     Dialogues& dialogues() const { return m_dialogues; }
     Lecteur& lecteur() const { return m_lecteur; }
+
+    // Busy while a wait lets the user interface run its events (the player's loading): no entry of the
+    // corpus code may start then (GarderEntree refuses it).
+    bool Occupe() const { return m_occupe; }
+    void DefinirOccupe(bool occupe) { m_occupe = occupe; }
+
+    // The windows whose pointer was set since the last call to OublierPointeurs, for the entry guard.
+    void NoterPointeur(const QString& fenetre) { m_pointeursChanges.insert(fenetre); }
+    const std::set<QString, SansCasse>& PointeursChanges() const { return m_pointeursChanges; }
+    void OublierPointeurs() { m_pointeursChanges.clear(); }
 
 private:
     Dialogues& m_dialogues;
     Lecteur& m_lecteur;
     Mesureur m_mesureur;
+    struct MesuresPolice {
+        QFont police;
+        double hauteurLigne;
+        QHash<QString, double> largeurs;
+    };
+    MesuresPolice& Mesures(const QFont& police) const;
+    mutable std::vector<MesuresPolice> m_mesures;
     std::map<QString, std::unique_ptr<FenetreHote>, SansCasse> m_fenetres;
+    bool m_occupe = false;
+    std::set<QString, SansCasse> m_pointeursChanges;
 };
 
 // The font a control draws its text in (face, size in points, weight), at 96 dots per inch.

@@ -3,32 +3,20 @@
 #include "host/element_hote.h"
 #include "host/fenetre_hote.h"
 #include "host/modele_hote.h"
+#include "shared/textes.h"
 
 #include <QPainter>
-#include <cmath>
+#include <algorithm>
 
 namespace pavelin {
 
 namespace {
-
-// Pixels per unit of a container's coordinates.
-constexpr double ParTwip = 1.0 / ZoneDessin::TwipsParPixel;
-
-QPainter::CompositionMode Composition(int drawMode)
-{
-    return drawMode == 15 ? QPainter::RasterOp_SourceOrDestination : QPainter::CompositionMode_SourceOver;
-}
 
 void Contour(QPainter& p, const QRect& r, const QColor& couleur)
 {
     p.setPen(QPen(couleur, 0));
     p.setBrush(Qt::NoBrush);
     p.drawRect(r.adjusted(0, 0, -1, -1));
-}
-
-QString TexteAffiche(QString texte)
-{
-    return texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
 void DessinerLabel(QPainter& p, const ElementHote& e, const QRect& r)
@@ -39,7 +27,7 @@ void DessinerLabel(QPainter& p, const ElementHote& e, const QRect& r)
         Contour(p, r, Qt::black);
     p.setFont(PoliceHote(e.p.FontName, e.p.FontSize, e.p.FontBold));
     p.setPen(CouleurQt(e.p.ForeColor));
-    p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, TexteAffiche(e.p.Caption));
+    p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, AvecSautsDeLigne(e.p.Caption));
 }
 
 void DessinerImage(QPainter& p, const ElementHote& e, const QRect& r)
@@ -54,7 +42,7 @@ void DessinerImage(QPainter& p, const ElementHote& e, const QRect& r)
 
 void DessinerShape(QPainter& p, const ElementHote& e, const QRect& r)
 {
-    p.setCompositionMode(Composition(e.p.DrawMode));
+    p.setCompositionMode(CompositionDe(e.p.DrawMode));
     if (e.p.BackStyle == 1)
         p.fillRect(r, CouleurQt(e.p.BackColor));
     if (e.p.BorderStyle != 0)
@@ -65,16 +53,19 @@ void DessinerLigne(QPainter& p, const ElementHote& e, double unite)
 {
     if (e.p.BorderStyle == 0)
         return;
-    p.setCompositionMode(Composition(e.p.DrawMode));
+    p.setCompositionMode(CompositionDe(e.p.DrawMode));
     p.setPen(QPen(CouleurQt(e.p.BorderColor), 0));
-    p.drawLine(QPointF(e.p.X1 * unite, e.p.Y1 * unite), QPointF(e.p.X2 * unite, e.p.Y2 * unite));
+    p.drawLine(QPoint(PixelDe(e.p.X1, unite), PixelDe(e.p.Y1, unite)),
+               QPoint(PixelDe(e.p.X2, unite), PixelDe(e.p.Y2, unite)));
 }
 
 void DessinerProgression(QPainter& p, const ElementHote& e, const QRect& r)
 {
     p.fillRect(r, QColor(230, 230, 230));
+    // The model keeps Min < Max and Value between them.
     const double part = (e.p.Value - e.p.Min) / (e.p.Max - e.p.Min);
-    p.fillRect(QRect(r.topLeft(), QSize(static_cast<int>(r.width() * part), r.height())), QColor(6, 176, 37));
+    p.fillRect(QRect(r.topLeft(), QSize(static_cast<int>(std::clamp(part, 0.0, 1.0) * r.width()), r.height())),
+               QColor(6, 176, 37));
     Contour(p, r, QColor(188, 188, 188));
 }
 
@@ -84,6 +75,15 @@ void DessinerLecteur(QPainter& p, const QRect& r)
     p.fillRect(r.adjusted(8, r.height() / 2 - 1, -8, -(r.height() / 2 - 1)), QColor(120, 120, 120));
 }
 
+// The pixels a control covers: from the pixel of its left (top) edge to the pixel of its right (bottom)
+// edge, so that controls side by side in twips stay side by side in pixels.
+QRect Cadre(const ElementHote& e, double unite)
+{
+    const QPoint hautGauche(PixelDe(e.p.Left, unite), PixelDe(e.p.Top, unite));
+    const QPoint basDroit(PixelDe(e.p.Left + e.p.Width, unite), PixelDe(e.p.Top + e.p.Height, unite));
+    return QRect(hautGauche, QSize(basDroit.x() - hautGauche.x(), basDroit.y() - hautGauche.y()));
+}
+
 }  // namespace
 
 // Walks the containers of a window, which only the model may read.
@@ -91,15 +91,18 @@ class RenduFenetre {
 public:
     static void DessinerControle(QPainter& p, FenetreHote& f, const ElementHote& e, double unite)
     {
-        const QRect r(static_cast<int>(std::lround(e.p.Left * unite)), static_cast<int>(std::lround(e.p.Top * unite)),
-                      static_cast<int>(std::lround(e.p.Width * unite)), static_cast<int>(std::lround(e.p.Height * unite)));
+        const QRect r = Cadre(e, unite);
         p.save();
         switch (e.genre) {
         case GenreControle::Label: DessinerLabel(p, e, r); break;
         case GenreControle::Image: DessinerImage(p, e, r); break;
         case GenreControle::Shape: DessinerShape(p, e, r); break;
         case GenreControle::Line: DessinerLigne(p, e, unite); break;
-        case GenreControle::PictureBox: p.drawImage(r.topLeft(), e.dessin->Raster()); break;
+        case GenreControle::PictureBox:
+            p.setClipRect(r, Qt::IntersectClip);
+            p.translate(r.topLeft());
+            e.dessin->Peindre(p);
+            break;
         case GenreControle::Frame: p.fillRect(r, CouleurQt(e.p.BackColor)); break;
         case GenreControle::TextBox:
             p.fillRect(r, Qt::white);
@@ -114,11 +117,12 @@ public:
             p.save();
             p.setClipRect(r, Qt::IntersectClip);
             p.translate(r.topLeft());
-            DessinerEnfants(p, f, e.nom, ParTwip);
+            DessinerEnfants(p, f, e.nom, ZoneDessin::TwipsParPixel);
             p.restore();
         }
     }
 
+    // unite: the container's units per pixel (15 for twips).
     static void DessinerEnfants(QPainter& p, FenetreHote& f, const QString& conteneur, double unite)
     {
         for (const ElementHote* e : f.EnfantsDuFondVersAvant(conteneur)) {
@@ -133,7 +137,7 @@ QImage renderWindow(FenetreHote& fenetre)
     QImage image(ZoneDessin::Pixels(fenetre.Width()), ZoneDessin::Pixels(fenetre.Height()), QImage::Format_RGB32);
     image.fill(CouleurQt(fenetre.BackColor()));
     QPainter p(&image);
-    RenduFenetre::DessinerEnfants(p, fenetre, QString(), fenetre.EchellePixels() ? 1.0 : ParTwip);
+    RenduFenetre::DessinerEnfants(p, fenetre, QString(), fenetre.EchellePixels() ? 1.0 : ZoneDessin::TwipsParPixel);
     return image;
 }
 

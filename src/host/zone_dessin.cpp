@@ -1,7 +1,6 @@
 #include "host/zone_dessin.h"
 
 #include <QFontMetrics>
-#include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -10,102 +9,38 @@ namespace pavelin {
 
 namespace {
 
-// A coordinate in twips to the pixel that holds it, kept within a range QPainter handles (an
-// infinity lands far outside the raster, where it is clipped). NaN has no pixel.
-std::optional<int> PixelDe(double twips)
-{
-    if (std::isnan(twips))
-        return std::nullopt;
-    const double pixel = std::floor(twips / ZoneDessin::TwipsParPixel);
-    return static_cast<int>(std::clamp(pixel, -1.0e6, 1.0e6));
-}
-
-// None when either coordinate is NaN: whatever would be drawn there is skipped.
+// A drawing coordinate to its pixel; none when it is NaN (whatever would be drawn there is skipped).
 std::optional<QPoint> PointPixel(double x, double y)
 {
-    const std::optional<int> px = PixelDe(x);
-    const std::optional<int> py = PixelDe(y);
-    if (!px || !py)
+    if (std::isnan(x) || std::isnan(y))
         return std::nullopt;
-    return QPoint(*px, *py);
+    return QPoint(ZoneDessin::Pixels(x), ZoneDessin::Pixels(y));
 }
 
-// DrawMode 15 (merge pen) ORs the colour with what lies beneath; every other mode copies.
-QPainter::CompositionMode Composition(int drawMode)
+void PeindreOperation(QPainter& peintre, const OperationDessin& op)
 {
-    return drawMode == 15 ? QPainter::RasterOp_SourceOrDestination : QPainter::CompositionMode_SourceOver;
-}
-
-}  // namespace
-
-QColor CouleurQt(Couleur bgr)
-{
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
-
-int ZoneDessin::Pixels(double twips)
-{
-    if (std::isnan(twips))
-        return 0;
-    return static_cast<int>(std::clamp(std::round(twips / TwipsParPixel), 0.0, 1.0e5));
-}
-
-void ZoneDessin::Redimensionner(double largeur, double hauteur, Couleur fond)
-{
-    const QSize taille(Pixels(largeur), Pixels(hauteur));
-    if (taille == m_raster.size())
+    const std::optional<QPoint> debut = PointPixel(op.x1, op.y1);
+    const std::optional<QPoint> fin = PointPixel(op.x2, op.y2);
+    if (op.type == OperationDessin::Cls || !debut || !fin)
         return;
-    QImage agrandi(taille, QImage::Format_RGB32);
-    agrandi.fill(CouleurQt(fond));
-    if (!m_raster.isNull() && !agrandi.isNull()) {
-        QPainter peintre(&agrandi);
-        peintre.drawImage(0, 0, m_raster);
+    peintre.setCompositionMode(CompositionDe(op.drawMode));
+    const QColor couleur = CouleurQt(op.couleur);
+    if (op.type == OperationDessin::Texte) {
+        peintre.setFont(op.police);
+        peintre.setPen(couleur);
+        peintre.drawText(*debut + QPoint(0, QFontMetrics(op.police).ascent()), op.texte);
+        return;
     }
-    m_raster = agrandi;
-}
-
-void ZoneDessin::Effacer(Couleur fond, const QImage& picture)
-{
-    m_journal.clear();
-    if (m_raster.isNull())
-        return;
-    m_raster.fill(CouleurQt(fond));
-    if (!picture.isNull()) {
-        QPainter peintre(&m_raster);
-        peintre.drawImage(0, 0, picture);
-    }
-}
-
-void ZoneDessin::JournaliserCls()
-{
-    m_x = 0;
-    m_y = 0;
-    m_journal.push_back({OperationDessin::Cls, 0, 0, 0, 0, 0, QString()});
-}
-
-void ZoneDessin::Ligne(double x1, double y1, double x2, double y2, Couleur couleur, OperationDessin::Type type,
-                       int drawMode)
-{
-    m_journal.push_back({type, x1, y1, x2, y2, couleur, QString()});
-    m_x = x2;
-    m_y = y2;
-    const std::optional<QPoint> debut = PointPixel(x1, y1);
-    const std::optional<QPoint> fin = PointPixel(x2, y2);
-    if (m_raster.isNull() || !debut || !fin)
-        return;
     const QPoint a = *debut;
     const QPoint b = *fin;
-    QPainter peintre(&m_raster);
-    peintre.setCompositionMode(Composition(drawMode));
-    const QColor qcouleur = CouleurQt(couleur);
     const QRect boite(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
                       QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
-    if (type == OperationDessin::BoitePleine) {
-        peintre.fillRect(boite, qcouleur);
+    if (op.type == OperationDessin::BoitePleine) {
+        peintre.fillRect(boite, couleur);
         return;
     }
-    peintre.setPen(QPen(qcouleur, 0));
-    if (type == OperationDessin::Boite) {
+    peintre.setPen(QPen(couleur, 0));
+    if (op.type == OperationDessin::Boite) {
         const QPoint coins[] = {boite.topLeft(), boite.topRight(), boite.bottomRight(), boite.bottomLeft(),
                                 boite.topLeft()};
         peintre.drawPolyline(coins, 5);
@@ -116,33 +51,106 @@ void ZoneDessin::Ligne(double x1, double y1, double x2, double y2, Couleur coule
     }
 }
 
+}  // namespace
+
+int PixelDe(double valeur, double unitesParPixel)
+{
+    if (std::isnan(valeur))
+        return 0;
+    return static_cast<int>(std::clamp(std::floor(valeur / unitesParPixel), -1.0e6, 1.0e6));
+}
+
+QPainter::CompositionMode CompositionDe(int drawMode)
+{
+    return drawMode == 15 ? QPainter::RasterOp_SourceOrDestination : QPainter::CompositionMode_SourceOver;
+}
+
+QColor CouleurQt(Couleur bgr)
+{
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+bool ZoneDessin::TailleTenable(double largeur, double hauteur)
+{
+    const int l = Pixels(largeur);
+    const int h = Pixels(hauteur);
+    return l <= CoteMax && h <= CoteMax && qint64(l) * h <= SurfaceMax;
+}
+
+void ZoneDessin::Redimensionner(double largeur, double hauteur)
+{
+    const int l = std::max(0, Pixels(largeur));
+    const int h = std::max(0, Pixels(hauteur));
+    if (l == m_largeur && h == m_hauteur)
+        return;
+    m_largeur = l;
+    m_hauteur = h;
+    m_raster = QImage();
+}
+
+void ZoneDessin::Effacer(Couleur fond, const QImage& picture)
+{
+    m_journal.clear();
+    m_fond = fond;
+    m_picture = picture;
+    m_raster = QImage();
+}
+
+void ZoneDessin::Ajouter(OperationDessin operation)
+{
+    m_journal.push_back(std::move(operation));
+    m_raster = QImage();
+}
+
+void ZoneDessin::JournaliserCls()
+{
+    m_x = 0;
+    m_y = 0;
+    Ajouter({OperationDessin::Cls, 0, 0, 0, 0, 0, QString(), 13, QFont()});
+}
+
+void ZoneDessin::Ligne(double x1, double y1, double x2, double y2, Couleur couleur, OperationDessin::Type type,
+                       int drawMode)
+{
+    Ajouter({type, x1, y1, x2, y2, couleur, QString(), drawMode, QFont()});
+    m_x = x2;
+    m_y = y2;
+}
+
 void ZoneDessin::Point(double x, double y, Couleur couleur, int drawMode)
 {
-    m_journal.push_back({OperationDessin::Point, x, y, x, y, couleur, QString()});
+    Ajouter({OperationDessin::Point, x, y, x, y, couleur, QString(), drawMode, QFont()});
     m_x = x;
     m_y = y;
-    const std::optional<QPoint> p = PointPixel(x, y);
-    if (!p || !m_raster.valid(*p))
-        return;
-    QPainter peintre(&m_raster);
-    peintre.setCompositionMode(Composition(drawMode));
-    peintre.setPen(QPen(CouleurQt(couleur), 0));
-    peintre.drawPoint(*p);
 }
 
 void ZoneDessin::Texte(const QString& texte, Couleur couleur, const QFont& police)
 {
-    m_journal.push_back({OperationDessin::Texte, m_x, m_y, m_x, m_y, couleur, texte});
-    const QFontMetrics mesure(police);
-    const std::optional<QPoint> position = PointPixel(m_x, m_y);
-    if (!m_raster.isNull() && position) {
-        QPainter peintre(&m_raster);
-        peintre.setFont(police);
-        peintre.setPen(CouleurQt(couleur));
-        peintre.drawText(*position + QPoint(0, mesure.ascent()), texte);
-    }
+    Ajouter({OperationDessin::Texte, m_x, m_y, m_x, m_y, couleur, texte, 13, police});
     m_x = 0;
-    m_y += mesure.height() * TwipsParPixel;
+    m_y += QFontMetrics(police).height() * TwipsParPixel;
+}
+
+void ZoneDessin::Peindre(QPainter& peintre) const
+{
+    peintre.save();
+    peintre.fillRect(QRect(0, 0, m_largeur, m_hauteur), CouleurQt(m_fond));
+    if (!m_picture.isNull())
+        peintre.drawImage(0, 0, m_picture);
+    for (const OperationDessin& op : m_journal)
+        PeindreOperation(peintre, op);
+    peintre.restore();
+}
+
+QImage ZoneDessin::Raster() const
+{
+    if (m_raster.isNull() && m_largeur > 0 && m_hauteur > 0) {
+        m_raster = QImage(m_largeur, m_hauteur, QImage::Format_RGB32);
+        QPainter peintre(&m_raster);
+        peintre.setClipRect(m_raster.rect());
+        Peindre(peintre);
+    }
+    return m_raster;
 }
 
 }  // namespace pavelin

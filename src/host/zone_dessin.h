@@ -4,32 +4,51 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPainter>
 #include <QString>
 #include <vector>
 
 namespace pavelin {
 
-// One drawing operation on a picture box, as the corpus code asked for it (coordinates in twips).
+// One drawing operation on a picture box, as the corpus code asked for it (coordinates in twips), with
+// what it needs to be painted again: the pen mode and, for a text, the font.
 struct OperationDessin {
     enum Type { Cls, Segment, Boite, BoitePleine, Point, Texte };
     Type type = Cls;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     Couleur couleur = 0;
     QString texte;
+    int drawMode = 13;
+    QFont police;
 };
 
-// The surface of a picture box: a raster at 15 twips to a pixel, the drawing position and the log
-// of what was drawn since the drawing was last erased (so it stays as small as the picture).
-// Everything drawn outside the raster is clipped; what has a NaN coordinate is logged, not drawn.
+// The one rule from a length in some unit (twips, or pixels on a window that measures in pixels) to
+// pixels: the pixel that holds the coordinate, floor(valeur / unitesParPixel), held to a range painting
+// handles (a far coordinate lands far outside, where it is clipped). NaN gives 0.
+int PixelDe(double valeur, double unitesParPixel);
+
+// How a pen mode combines with what lies beneath: 15 (merge pen) ORs, every other mode copies.
+QPainter::CompositionMode CompositionDe(int drawMode);
+
+QColor CouleurQt(Couleur bgr);
+
+// The surface of a picture box: its background and picture, the drawing position, and the list of what
+// was drawn since the drawing was last erased. Pixels are made only when they are read, at the box's
+// size then, so what was drawn beyond the box's edge shows once the box grows, and a tall box costs no
+// memory until its picture is asked for. What has a NaN coordinate is logged, not drawn.
 class ZoneDessin {
 public:
     static constexpr double TwipsParPixel = 15.0;
+    // The largest picture the model holds, per side and in all (pixels).
+    static constexpr int CoteMax = 32767;
+    static constexpr qint64 SurfaceMax = qint64(1) << 28;
 
-    // Pixel extent of a length in twips (whole pixels, rounded).
-    static int Pixels(double twips);
+    static int Pixels(double twips) { return PixelDe(twips, TwipsParPixel); }
+    // Whether a box of that size (twips) can be made into pixels.
+    static bool TailleTenable(double largeur, double hauteur);
 
-    // Takes the size given in twips, keeping what was drawn in the part that remains.
-    void Redimensionner(double largeur, double hauteur, Couleur fond);
+    // Takes the size given in twips, keeping everything drawn.
+    void Redimensionner(double largeur, double hauteur);
     // Background and picture only: what Cls, a new Picture or a new BackColor leave. Empties the log.
     void Effacer(Couleur fond, const QImage& picture);
 
@@ -40,18 +59,26 @@ public:
     // Puts the drawing position at (0, 0) and logs the Cls that erased the drawing.
     void JournaliserCls();
 
-    const QImage& Raster() const { return m_raster; }
+    // The picture with the drawing over it, at the box's size.
+    QImage Raster() const;
+    // Paints the same at the painter's origin; the caller clips it to what it shows.
+    void Peindre(QPainter& peintre) const;
+
     const std::vector<OperationDessin>& Journal() const { return m_journal; }
     double CurrentX() const { return m_x; }
     double CurrentY() const { return m_y; }
 
 private:
-    QImage m_raster;
+    void Ajouter(OperationDessin operation);
+
+    int m_largeur = 0;   // pixels
+    int m_hauteur = 0;
+    Couleur m_fond = 0xFFFFFF;
+    QImage m_picture;
     std::vector<OperationDessin> m_journal;
     double m_x = 0;
     double m_y = 0;
+    mutable QImage m_raster;   // made when read, until the next change
 };
-
-QColor CouleurQt(Couleur bgr);
 
 }  // namespace pavelin

@@ -1,5 +1,7 @@
 #include "platform/dialogues_qt.h"
 
+#include "shared/textes.h"
+
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QLibraryInfo>
@@ -61,9 +63,7 @@ int DialoguesQt::MsgBox(const QString& texte, int style, const QString& titre)
     QMessageBox boite(IconeDuStyle(style), titre.isEmpty() ? TitreProgramme : titre, QString(), boutons.boutons,
                       m_parent);
     boite.setTextFormat(Qt::PlainText);
-    QString affiche = texte;
-    affiche.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-    boite.setText(affiche);
+    boite.setText(AvecSautsDeLigne(texte));
     boite.setEscapeButton(boutons.echap);
     return ReponseDuBouton(boite.exec());
 }

@@ -3,6 +3,7 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 
 namespace pavelin {
 
@@ -68,6 +69,14 @@ double LecteurQt::Duree() const
         attente.exec(QEventLoop::ExcludeUserInputEvents);
     }
     return PlayState() == Indefini ? 0.0 : m_lecteur.duration() / 1000.0;
+}
+
+void LecteurQt::LaisserPasserEvenements(QDeadlineTimer& limite)
+{
+    constexpr qint64 RegardMs = 20;
+    QEventLoop boucle;
+    QTimer::singleShot(std::clamp<qint64>(limite.remainingTime(), 0, RegardMs), &boucle, &QEventLoop::quit);
+    boucle.exec();
 }
 
 }  // namespace pavelin

@@ -12,8 +12,6 @@ namespace pavelin {
 // ended within DelaiChargementMs, so that no caller waiting on the play state waits for ever.
 class LecteurQt : public Lecteur {
 public:
-    static constexpr int DelaiChargementMs = 10000;
-
     LecteurQt();
 
     void DefinirUrl(const QString& url) override;
@@ -22,6 +20,9 @@ public:
     void Stop() override;
     int PlayState() const override;
     double Duree() const override;  // waits, within the same limit, for a loading sound
+
+protected:
+    void LaisserPasserEvenements(QDeadlineTimer& limite) override;
 
 private:
     bool EnChargement() const;

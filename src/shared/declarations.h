@@ -62,6 +62,10 @@ struct EtatCorpus {
     QString NomCorpus;
     QString RepProjet;
     float HauteurEnt = 0;
+    // The interview list draws a time scale and sizes rows by duration when on.
+    bool EchelleTps = false;
+    // The next opening takes NomCorpus as it stands instead of asking for a file.
+    bool OuvrirSansDialogue = false;
 
     Tableau<QString> ThmCode;
     Tableau<QString> ThmCouleur;

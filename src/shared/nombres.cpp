@@ -1,5 +1,7 @@
 #include "shared/nombres.h"
 
+#include "shared/erreur_execution.h"
+
 #include <QtGlobal>
 #include <algorithm>
 #include <array>
@@ -17,6 +19,16 @@ double ArrondiPair(double valeur)
     // nearbyint follows the current rounding mode; the program never leaves FE_TONEAREST.
     Q_ASSERT(std::fegetround() == FE_TONEAREST);
     return std::nearbyint(valeur);
+}
+
+std::int32_t EntierArrondi(double valeur)
+{
+    const double arrondi = ArrondiPair(valeur);
+    constexpr double Min = std::numeric_limits<std::int32_t>::min();
+    constexpr double Max = std::numeric_limits<std::int32_t>::max();
+    if (!(arrondi >= Min && arrondi <= Max))  // NaN too
+        throw ErreurExecution(QStringLiteral("Dépassement de capacité (%1)").arg(valeur));
+    return static_cast<std::int32_t>(arrondi);
 }
 
 namespace {

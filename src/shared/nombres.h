@@ -11,6 +11,11 @@ namespace pavelin {
 // Nearest integer, halves to the even neighbour (0.5 -> 0, 1.5 -> 2, 2.5 -> 2).
 double ArrondiPair(double valeur);
 
+// A computed value as a 32-bit integer, rounded half to even (ArrondiPair). A value that is no number,
+// infinite or outside the 32-bit range cannot be held: ErreurExecution ("Dépassement de capacité"), where
+// a bare cast would be undefined.
+std::int32_t EntierArrondi(double valeur);
+
 // Integer division as the corpus files expect it: both operands rounded half to even,
 // then the quotient truncated towards zero. Defined for every operand, as they come from files: an
 // operand that is no number, or a divisor that rounds to 0, gives 0; an operand past the 64-bit range

@@ -1,35 +1,51 @@
 #pragma once
 
+#include "shared/erreur_execution.h"
+
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace pavelin {
 
 // A table indexed from 0 whose upper bound is a size the corpus code asks for, not a hard limit:
-// writing past the end grows it, reading past the end gives an empty element.
+// writing past the end grows it, reading past the end gives an empty element and changes nothing.
+// A negative index is refused (ErreurExecution), as an index outside any table.
 template <typename T>
 class Tableau {
 public:
     // Creates the table anew with indices 0 to dernierIndice, every element empty.
-    void Recreer(std::size_t dernierIndice) { m_elements.assign(dernierIndice + 1, T{}); }
+    void Recreer(std::int64_t dernierIndice) { m_elements.assign(Place(dernierIndice) + 1, T{}); }
     // Changes the bounds to 0 to dernierIndice, keeping the elements that stay inside.
-    void Redimensionner(std::size_t dernierIndice) { m_elements.resize(dernierIndice + 1); }
+    void Redimensionner(std::int64_t dernierIndice) { m_elements.resize(Place(dernierIndice) + 1); }
 
     std::size_t Taille() const { return m_elements.size(); }
 
-    T& operator[](std::size_t i)
-    {
-        if (i >= m_elements.size())
-            m_elements.resize(i + 1);
-        return m_elements[i];
-    }
-    const T& operator[](std::size_t i) const
+    // Reading never grows the table.
+    const T& operator[](std::int64_t i) const
     {
         static const T vide{};
-        return i < m_elements.size() ? m_elements[i] : vide;
+        const std::size_t place = Place(i);
+        return place < m_elements.size() ? m_elements[place] : vide;
+    }
+
+    // The element at i, for writing; the table grows to hold it.
+    T& Modifier(std::int64_t i)
+    {
+        const std::size_t place = Place(i);
+        if (place >= m_elements.size())
+            m_elements.resize(place + 1);
+        return m_elements[place];
     }
 
 private:
+    static std::size_t Place(std::int64_t i)
+    {
+        if (i < 0)
+            throw ErreurExecution(QStringLiteral("L'indice n'appartient pas à la sélection (%1)").arg(i));
+        return static_cast<std::size_t>(i);
+    }
+
     std::vector<T> m_elements;
 };
 

@@ -45,16 +45,16 @@ void LireExtraits(const QList<QStringView>& lignes, EtatExtraits& x)
             continue;
         }
         if (!enExtrait) {
-            x.XtrTxt[n] = std::exchange(x.TexteXtr, QString());
+            x.XtrTxt.Modifier(n) = std::exchange(x.TexteXtr, QString());
             ++n;
-            x.XtrDeb[n] = marqueur->temps.toString();
-            x.XtrThm[n] = marqueur->theme.toString();
+            x.XtrDeb.Modifier(n) = marqueur->temps.toString();
+            x.XtrThm.Modifier(n) = marqueur->theme.toString();
         } else {
-            x.XtrFin[n] = marqueur->temps.toString();
+            x.XtrFin.Modifier(n) = marqueur->temps.toString();
         }
         enExtrait = !enExtrait;
     }
-    x.XtrTxt[n] = x.TexteXtr;
+    x.XtrTxt.Modifier(n) = x.TexteXtr;
     x.NbXtr = static_cast<float>(n);
     x.XtrDeb.Redimensionner(n);
     x.XtrFin.Redimensionner(n);

@@ -409,6 +409,28 @@ TEST_F(FenetreConversion, PlaceholderLeavesOnFocusAndComesBackWhenEmpty)
     EXPECT_EQ(zone->text(), QStringLiteral("b.wav"));
 }
 
+// Catches the window acting or closing while the corpus code waits with the event loop running (an import
+// loading its sound): a second conversion or the end of the program in the middle of the import.
+TEST_F(FenetreConversion, NothingStartsOrClosesWhileTheCorpusCodeWaits)
+{
+    Ouvrir(EcrireWav(QStringLiteral("c.wav"), Entete(1, 1, 8000, 16, 16000)));
+    fenetre.show();
+    contexte.hote.DefinirOccupe(true);
+    lecteur.journal.clear();
+    contexte.dialogues.fichiersChoisis.push_back(QStringLiteral("/autre.wav"));
+    Cliquer(QStringLiteral("ImgBtn(3)"));
+    Cliquer(QStringLiteral("ImgBtn(0)"));
+    Cliquer(QStringLiteral("ImgMedia(1)"));
+    Cliquer(QStringLiteral("lbl_fermer(0)"));
+    EXPECT_FALSE(fenetre.close());
+    EXPECT_TRUE(fenetre.isVisible());
+    EXPECT_TRUE(lecteur.journal.empty());
+    EXPECT_TRUE(contexte.dialogues.messages.empty());
+    EXPECT_EQ(contexte.dialogues.fichiersChoisis.size(), 1u);
+    contexte.hote.DefinirOccupe(false);
+    EXPECT_TRUE(fenetre.close());
+}
+
 // Catches play or stop acting before a file is opened, the stop button not covering the play button,
 // stop not bringing it back, or the buttons following the player instead of the clicks.
 TEST_F(FenetreConversion, PlayAndStopSwapTheButtonsOnceAFileIsOpen)

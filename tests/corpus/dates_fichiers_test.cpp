@@ -153,8 +153,8 @@ TEST(Lire_DatesFichier, AFileThatCannotBeOpenedGetsTheBoxAndKeepsItsDates)
         SCOPED_TRACE(nom);
         const std::int16_t i = corpus.AjouterEntretien(nom);
         const QDateTime ancienne(QDate(2001, 2, 3), QTime(4, 5, 6));
-        corpus.corpus().Entretiens[i].DateAj = ancienne;
-        corpus.corpus().Entretiens[i].DateMod = ancienne;
+        corpus.corpus().Entretiens.Modifier(i).DateAj = ancienne;
+        corpus.corpus().Entretiens.Modifier(i).DateMod = ancienne;
         corpus.t.dialogues.messages.clear();
         const QString chemin = corpus.corpus().RepProjet + nom;
         Lire_DatesFichier(corpus.t.ctx, i, chemin);

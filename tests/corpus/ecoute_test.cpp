@@ -35,8 +35,8 @@ TEST_P(PartEcoutee, CountsTheSlicesListenedToOverTheDurationsSlices)
     const CasEcoute& c = GetParam();
     test::CorpusTemporaire corpus;
     const std::int16_t i = corpus.AjouterEntretien("Entretien.WAV");
-    corpus.corpus().Entretiens[i].Duree = c.duree;
-    corpus.corpus().Entretiens[i].PrcLect = 0.5f;
+    corpus.corpus().Entretiens.Modifier(i).Duree = c.duree;
+    corpus.corpus().Entretiens.Modifier(i).PrcLect = 0.5f;
     if (c.fichier) {
         ASSERT_TRUE(test::EcrireOctets(corpus.Chemin("entretien.lct"), *c.fichier));  // case differs from the sound's
     }

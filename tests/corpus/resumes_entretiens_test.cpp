@@ -47,7 +47,7 @@ TEST_P(Resume, ReadsDurationObservationsExtractsAndShare)
     const std::int16_t i = corpus.AjouterEntretien("Entretien.WAV");
     ASSERT_TRUE(test::EcrireOctets(corpus.Chemin("Entretien.WAV"), "x"));
     corpus.EcrireLignes("entretien.rtr", c.lignes);  // found without regard to case
-    corpus.corpus().Entretiens[i].Observations = "ancienne";
+    corpus.corpus().Entretiens.Modifier(i).Observations = "ancienne";
     Lire_Retranscriptions(corpus.t.ctx, i, i);
 
     const Entretien& e = corpus.corpus().Entretiens[i];
@@ -144,8 +144,8 @@ TEST(Lire_Retranscriptions, EachInterviewInTurnWithItsOwnBoxes)
     corpus.EcrireLignes("sans_son.Rtr", {"100", "::0::AAA", "::50::"});
     const std::int16_t sansRtr = corpus.AjouterEntretien("sans_rtr.wav");
     ASSERT_TRUE(test::EcrireOctets(corpus.Chemin("sans_rtr.wav"), "x"));
-    corpus.corpus().Entretiens[sansRtr].Duree = 7;
-    corpus.corpus().Entretiens[sansRtr].PrcRtr = 0.5f;
+    corpus.corpus().Entretiens.Modifier(sansRtr).Duree = 7;
+    corpus.corpus().Entretiens.Modifier(sansRtr).PrcRtr = 0.5f;
     const std::int16_t vide = corpus.AjouterEntretien("vide.wav");
     ASSERT_TRUE(test::EcrireOctets(corpus.Chemin("vide.wav"), "x"));
     corpus.EcrireLignes("vide.Rtr", {"100"});

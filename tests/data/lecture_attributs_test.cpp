@@ -32,7 +32,7 @@ TEST_P(Attributs, SetsTheValuesTheSectionLists)
     const std::int16_t i = corpus.AjouterEntretien("Entretien.WAV");
     corpus.EcrireLignes("entretien.rtr", QStringList{"100", "<|OBS|", "3,5", ">|OBS|", "<|ATTR|"} + c.section
                                              + QStringList{">|ATTR|", "::1::AAA", "4,4", "::2::"});
-    Entretien& e = corpus.corpus().Entretiens[i];
+    Entretien& e = corpus.corpus().Entretiens.Modifier(i);
     e.Valeurs.fill(7);
     Lire_Attributs(corpus.t.ctx, i);
     std::vector<std::pair<int, float>> changees;
@@ -77,10 +77,10 @@ TEST(Lire_Attributs, NothingToReadChangesNothing)
         const std::int16_t i = corpus.AjouterEntretien("a.wav");
         if (c.fichier)
             corpus.EcrireLignes("a.Rtr", *c.fichier);
-        corpus.corpus().Entretiens[i].Valeurs.fill(7);
+        corpus.corpus().Entretiens.Modifier(i).Valeurs.fill(7);
         Lire_Attributs(corpus.t.ctx, i);
         for (int v = 1; v <= 99; ++v)
-            EXPECT_EQ(corpus.corpus().Entretiens[i].Valeurs[v], 7);
+            EXPECT_EQ(corpus.corpus().Entretiens.Modifier(i).Valeurs[v], 7);
         EXPECT_TRUE(corpus.t.dialogues.messages.empty());
     }
 }

@@ -1,6 +1,7 @@
 // Drawing on picture boxes, checked on the raster's pixels (15 twips to a pixel).
 #include "host/host_error.h"
 #include "host/modele_hote.h"
+#include "host/rendu.h"
 #include "support/apercu.h"
 #include "support/contexte_test.h"
 
@@ -143,7 +144,7 @@ TEST_F(Dessin, ClsGardeLaPicture)
     EXPECT_EQ(Pixel(5, 5), qRgb(255, 0, 0));
 }
 
-// Catches drawing outside the box that crashes or wraps instead of being clipped.
+// Catches drawing outside the box that crashes or wraps instead of being clipped at the box's edge.
 TEST_F(Dessin, DessinHorsDeLaBoiteRogne)
 {
     boite.Line(-1500, -1500, 30000, 30000, Rouge);
@@ -195,7 +196,61 @@ TEST_F(Dessin, CoordonneesNonFinies)
         EXPECT_NE(boite.Journal().back().type, OperationDessin::Cls);   // logged all the same
     }
     EXPECT_EQ(ZoneDessin::Pixels(NaN), 0);
-    EXPECT_EQ(ZoneDessin::Pixels(-Inf), 0);
+}
+
+// Catches rows drawn below a box's edge being lost when the box then grows to hold them (a data table
+// is drawn before its box is made tall enough), and a box whose pixels cost memory before they are read.
+TEST(DessinConserve, CeQuiDepasseApparaitQuandLaBoiteGrandit)
+{
+    test::ContexteTest t;
+    ControleHote base = t.hote.Fenetre("FrmData").Controle("PictBase");
+    ASSERT_EQ(base.Height(), 8400);
+    const struct { double y; Couleur couleur; } rangees[] = {{300, Rouge}, {8385, Bleu}, {20000, Vert}, {29700, Rouge}};
+    for (const auto& r : rangees)
+        base.Line(0, r.y, 14685, r.y + 150, r.couleur, OperationDessin::BoitePleine);
+    base.Height(30000);
+    const QImage image = base.Image();
+    ASSERT_EQ(image.size(), QSize(980, 2000));
+    for (const auto& r : rangees) {
+        SCOPED_TRACE(r.y);
+        EXPECT_EQ(image.pixel(500, static_cast<int>(r.y / 15) + 1), Rgb(r.couleur));
+    }
+    // The window shows the part of it its viewport holds.
+    EXPECT_EQ(renderWindow(t.hote.Fenetre("FrmData")).pixel(8 + 500, 8 + 21), Rgb(Rouge));
+}
+
+// Catches a size the model cannot make into pixels accepted silently (a null picture, a box that stops
+// growing) instead of refused.
+TEST(DessinConserve, TailleIntenableRefusee)
+{
+    test::ContexteTest t;
+    ControleHote base = t.hote.Fenetre("FrmData").Controle("PictBase");
+    EXPECT_THROW(base.Width(1e9), HostError);
+    EXPECT_THROW(base.Height(1e9), HostError);
+    EXPECT_THROW(base.Height(32768 * 15), HostError);
+    EXPECT_EQ(base.Width(), 14700);
+    EXPECT_EQ(base.Height(), 8400);
+    EXPECT_NO_THROW(base.Height(300000));   // a 999-interview table
+    EXPECT_EQ(base.Image().height(), 20000);
+}
+
+// Catches controls, drawing and rendering turning the same twips into different pixels.
+TEST(DessinConserve, UneSeuleRegleDesTwipsAuxPixels)
+{
+    test::ContexteTest t;
+    FenetreHote& f = t.hote.Fenetre("FrmData");
+    ControleHote base = f.Controle("PictBase");
+    base.Line(8, 8, 8, 8, Rouge).Line(29, 8, 29, 8, Bleu);
+    EXPECT_EQ(base.Image().pixel(0, 0), Rgb(Rouge));
+    EXPECT_EQ(base.Image().pixel(1, 0), Rgb(Bleu));
+    f.Controles("ShpScroll").Load(1).Left(14888).Top(128).Width(29).Height(29).BackColor(Vert).BorderColor(Vert)
+        .Visible(true);
+    const QImage fenetre = renderWindow(f);
+    EXPECT_EQ(fenetre.pixel(992, 8), Rgb(Vert));
+    EXPECT_EQ(fenetre.pixel(993, 9), Rgb(Vert));
+    EXPECT_NE(fenetre.pixel(994, 8), Rgb(Vert));
+    EXPECT_EQ(ZoneDessin::Pixels(8), 0);
+    EXPECT_EQ(ZoneDessin::Pixels(-1), -1);
 }
 
 // Catches a box that loses its drawing when it grows, or leaves garbage in the new part.

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
 
@@ -377,7 +379,7 @@ TEST(ModeleHote, BarreDeProgression)
     EXPECT_NO_THROW(barre.Max(0.5).Value(0));
 }
 
-// Catches a z-order that ignores ZOrder, loads behind, or lets a label cover a picture box.
+// Catches a z-order that ignores ZOrder or lets a label cover a picture box.
 TEST(ModeleHote, OrdreZParConteneur)
 {
     test::ContexteTest t;
@@ -386,7 +388,6 @@ TEST(ModeleHote, OrdreZParConteneur)
     auto dernier = [&](const QString& conteneur) { return f.OrdreZ(conteneur).back(); };
     const QString panneau = QStringLiteral("Frm_entretiens");
     f.Controles("lblfich").Load(1);
-    EXPECT_EQ(premier(panneau), "lblfich(1)");
     f.Controles("ImgEnt").Load(1).ZOrder();
     EXPECT_EQ(premier(panneau), "ImgEnt(1)");
     f.Controle("lblfich", 1).ZOrder();
@@ -399,6 +400,113 @@ TEST(ModeleHote, OrdreZParConteneur)
     EXPECT_NE(std::find(f.OrdreZ().begin(), f.OrdreZ().end(), "lblCaption(1)"), f.OrdreZ().end());
     // Containers hold their own order.
     EXPECT_EQ(f.OrdreZ("Frm_fond_entretiens"), std::vector<QString>{"Frm_entretiens"});
+}
+
+// Catches a loaded element that covers the arrays declared in front of its own (a bar over its label's
+// text), or that goes behind the elements of its array loaded before it.
+TEST(ModeleHote, ElementChargeDevantSonTableauSeulement)
+{
+    test::ContexteTest t;
+    FenetreHote& f = t.hote.Fenetre("FrmEcoute");
+    TableauControles barres = f.Controles("ShpXtr");
+    TableauControles etiquettes = f.Controles("LblXtr");
+    etiquettes.Load(1);
+    barres.Load(1);
+    barres.Load(2);
+    etiquettes.Load(2);
+    const std::vector<QString> ordre = f.OrdreZ();
+    auto rang = [&](const char* nom) { return std::find(ordre.begin(), ordre.end(), nom) - ordre.begin(); };
+    EXPECT_LT(rang("LblXtr(1)"), rang("ShpXtr(2)"));
+    EXPECT_LT(rang("LblXtr(2)"), rang("LblXtr(1)"));
+    EXPECT_LT(rang("ShpXtr(2)"), rang("ShpXtr(1)"));
+    EXPECT_LT(rang("ShpXtr(1)"), rang("ShpXtr(0)"));
+    // Once its frontmost element is gone or sent back, an array still loads in front of the rest of it.
+    barres.Unload(2);
+    barres(1).ZOrder(1);
+    barres.Load(3);
+    const std::vector<QString> apres = f.OrdreZ();
+    auto rangApres = [&](const char* nom) { return std::find(apres.begin(), apres.end(), nom) - apres.begin(); };
+    EXPECT_LT(rangApres("ShpXtr(3)"), rangApres("ShpXtr(0)"));
+    EXPECT_LT(rangApres("LblXtr(1)"), rangApres("ShpXtr(3)"));
+}
+
+// Catches a rebuild that fails on the gap an interrupted build left, or a last row taken from Count.
+TEST(ModeleHote, ReconstructionApresUneLacune)
+{
+    test::ContexteTest t;
+    TableauControles lignes = t.hote.Fenetre("FrmPrincipal").Controles("lblfich");
+    EXPECT_EQ(lignes.DernierIndice(), 0);
+    for (int i = 1; i <= 5; ++i)
+        lignes.Load(i);
+    lignes.Unload(3);
+    EXPECT_EQ(lignes.Count(), 5);
+    EXPECT_EQ(lignes.DernierIndice(), 5);
+    lignes.DechargerSaufModele();
+    EXPECT_EQ(lignes.Indices(), std::vector<int>{0});
+    EXPECT_NO_THROW(lignes.Load(lignes.DernierIndice() + 1));
+    lignes.DechargerSaufModele();
+    lignes.DechargerSaufModele();
+    EXPECT_EQ(lignes.Count(), 1);
+}
+
+// Catches a place, line end or progress value that is not a finite number being stored (a control
+// placed nowhere; rendering a bar cast NaN to an integer).
+TEST(ModeleHote, PlacesNonFiniesRefusees)
+{
+    test::ContexteTest t;
+    FenetreHote& f = t.hote.Fenetre("FrmPrincipal");
+    ControleHote label = f.Controle("lblCaption", 1);
+    ControleHote ligne = f.Controle("LigneScroll");
+    ControleHote barre = f.Controle("ProgressBar1").Max(10).Value(5);
+    const std::function<void(double)> ecritures[] = {
+        [&](double v) { label.Left(v); }, [&](double v) { label.Top(v); },   [&](double v) { label.Width(v); },
+        [&](double v) { label.Height(v); }, [&](double v) { ligne.X1(v); },  [&](double v) { ligne.X2(v); },
+        [&](double v) { ligne.Y1(v); },     [&](double v) { ligne.Y2(v); },  [&](double v) { barre.Max(v); },
+        [&](double v) { barre.Value(v); },
+    };
+    for (double v : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        for (std::size_t i = 0; i < std::size(ecritures); ++i) {
+            SCOPED_TRACE(testing::Message() << v << " #" << i);
+            EXPECT_THROW(ecritures[i](v), HostError);
+        }
+    }
+    EXPECT_EQ(label.Left(), 1080);
+    EXPECT_EQ(ligne.X1(), 15030);
+    EXPECT_EQ(barre.Max(), 10);
+    EXPECT_EQ(barre.Value(), 5);
+    EXPECT_NO_THROW(label.Left(-1e6).Top(1e7));
+}
+
+// Catches the highlight's edge pieces designed at 0 x 0 (the frame showed no edges).
+TEST(ModeleHote, PiecesDeSurlignageALaTailleDeLeurImage)
+{
+    test::ContexteTest t;
+    TableauControles pieces = t.hote.Fenetre("FrmPrincipal").Controles("ImgSurlig");
+    for (int piece = 0; piece < 8; ++piece) {
+        SCOPED_TRACE(piece);
+        ControleHote p = pieces(piece);
+        EXPECT_EQ(p.Width(), p.Picture().width() * 15.0);
+        EXPECT_EQ(p.Height(), p.Picture().height() * 15.0);
+        EXPECT_GT(p.Width() * p.Height(), 0);
+        EXPECT_EQ(p.Stretch(), piece % 2 == 1);
+    }
+}
+
+// Catches a design that fails half-way leaving a window marked loaded with half its controls, or an
+// array declared without its template.
+TEST(ModeleHote, ConceptionInterrompueNeLaisseRien)
+{
+    test::ContexteTest t;
+    int essais = 0;
+    FenetreHote f(t.hote, "Essai", [&](FenetreHote& w) {
+        ++essais;
+        w.Ajouter(G::Label, "a");
+        w.Ajouter(G::Label, "sansModele", 1);
+    });
+    EXPECT_THROW(f.Controle("a"), HostError);
+    EXPECT_FALSE(f.Chargee());
+    EXPECT_THROW(f.Controle("a"), HostError);
+    EXPECT_EQ(essais, 2);
 }
 
 // Catches a dialog that does not go through Dialogues or keeps a name after a cancel.

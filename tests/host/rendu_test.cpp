@@ -37,7 +37,7 @@ TEST(Rendu, ApercuDeChaqueFenetre)
         SCOPED_TRACE(nom);
         FenetreHote& f = t.hote.Fenetre(nom);
         const QImage telle = renderWindow(f);
-        EXPECT_EQ(telle.size(), QSize(qRound(f.Width() / 15), qRound(f.Height() / 15)));
+        EXPECT_EQ(telle.size(), QSize(static_cast<int>(f.Width() / 15), static_cast<int>(f.Height() / 15)));
         test::EnregistrerApercu(telle, QStringLiteral("fenetre_%1").arg(nom));
         MontrerLaConception(f);
         const QImage conception = renderWindow(f);

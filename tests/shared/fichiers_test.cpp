@@ -180,8 +180,8 @@ TEST(NomCompagnonEntretien, FromTheCorpusFolderAndTheInterviewsName)
 {
     EtatCorpus corpus;
     corpus.RepProjet = QStringLiteral("/corpus/");
-    corpus.Entretiens[1].Fichier = QStringLiteral("sons\\e1.Wav");
-    corpus.Entretiens[2].Fichier = QStringLiteral("ab");
+    corpus.Entretiens.Modifier(1).Fichier = QStringLiteral("sons\\e1.Wav");
+    corpus.Entretiens.Modifier(2).Fichier = QStringLiteral("ab");
     EXPECT_EQ(NomCompagnonEntretien(corpus, 1, u"Lct"), QStringLiteral("/corpus/sons/e1.Lct"));
     EXPECT_EQ(NomCompagnonEntretien(corpus, 2, u"Rtr"), QString());
 }

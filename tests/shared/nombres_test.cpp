@@ -1,5 +1,7 @@
 #include "shared/nombres.h"
 
+#include "shared/erreur_execution.h"
+
 #include <cmath>
 #include <limits>
 #include <gtest/gtest.h>
@@ -16,6 +18,24 @@ TEST(ArrondiPair, HalvesGoToTheEvenNeighbour)
     for (const auto& c : cas) {
         SCOPED_TRACE(c.valeur);
         EXPECT_EQ(ArrondiPair(c.valeur), c.attendu);
+    }
+}
+
+// Catches an undefined cast of a value that cannot be held, or rounding halves away from zero.
+TEST(EntierArrondi, RoundsHalvesToEvenAndRefusesWhatCannotBeHeld)
+{
+    const struct { double valeur; std::int32_t attendu; } tenus[] = {
+        {0.5, 0}, {1.5, 2}, {-2.5, -2}, {2147483647.0, 2147483647}, {-2147483648.0, -2147483647 - 1},
+        {2147483647.4, 2147483647},
+    };
+    for (const auto& c : tenus) {
+        SCOPED_TRACE(c.valeur);
+        EXPECT_EQ(EntierArrondi(c.valeur), c.attendu);
+    }
+    const double refuses[] = {std::nan(""), HUGE_VAL, -HUGE_VAL, 2147483648.0, -2147483649.0, 1e300};
+    for (double v : refuses) {
+        SCOPED_TRACE(v);
+        EXPECT_THROW(EntierArrondi(v), ErreurExecution);
     }
 }
 

@@ -6,24 +6,37 @@
 namespace pavelin {
 namespace {
 
-// Catches a table that fails or loses contents when used past the bound it was created with.
-TEST(Tableau, GrowsOnWriteAndReadsEmptyPastItsEnd)
+// Catches a table that fails or loses contents when used past the bound it was created with, or that
+// grows when it is only read.
+TEST(Tableau, GrowsOnWriteOnlyAndReadsEmptyPastItsEnd)
 {
     Tableau<QString> t;
     EXPECT_EQ(t.Taille(), 0u);
     t.Recreer(3);
     EXPECT_EQ(t.Taille(), 4u);
-    t[2] = QStringLiteral("b");
-    t[10] = QStringLiteral("k");
+    t.Modifier(2) = QStringLiteral("b");
+    t.Modifier(10) = QStringLiteral("k");
     EXPECT_EQ(t.Taille(), 11u);
     EXPECT_EQ(t[2], QStringLiteral("b"));
-    const auto& lecture = t;
-    EXPECT_TRUE(lecture[500].isEmpty());
+    EXPECT_TRUE(t[500].isEmpty());
     EXPECT_EQ(t.Taille(), 11u);
     t.Redimensionner(2);
     EXPECT_EQ(t[2], QStringLiteral("b"));
     t.Recreer(2);
     EXPECT_TRUE(t[2].isEmpty());
+}
+
+// Catches a negative index wrapping to a huge one (which emptied the table and read out of bounds).
+TEST(Tableau, RefusesANegativeIndex)
+{
+    Tableau<QString> t;
+    t.Recreer(3);
+    t.Modifier(1) = QStringLiteral("a");
+    EXPECT_THROW(t[-1], ErreurExecution);
+    EXPECT_THROW(t.Modifier(-1), ErreurExecution);
+    EXPECT_THROW(t.Recreer(-1), ErreurExecution);
+    EXPECT_EQ(t.Taille(), 4u);
+    EXPECT_EQ(t[1], QStringLiteral("a"));
 }
 
 }  // namespace

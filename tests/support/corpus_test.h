@@ -24,7 +24,7 @@ public:
     std::int16_t AjouterEntretien(const QString& fichier)
     {
         ++corpus().NbEntretiens;
-        corpus().Entretiens[corpus().NbEntretiens].Fichier = fichier;
+        corpus().Entretiens.Modifier(corpus().NbEntretiens).Fichier = fichier;
         return corpus().NbEntretiens;
     }
 

@@ -58,11 +58,10 @@ void PanneauEntretiens(FenetreHote& f)
         .BackColor(0xFFFFFF).BorderColor(0x404040).Visible(false);
     f.Ajouter(G::Label, "Lblthm", 0, panneau).Left(680).Top(250).Width(300).Height(360).BackStyle(0)
         .Visible(false);
-    for (int piece = 0; piece < 8; ++piece) {
-        const bool bord = piece % 2 == 1;   // 1, 3, 5, 7 are the edges, stretched to the picture
-        f.Ajouter(G::Image, "ImgSurlig", piece, panneau).Stretch(bord).Picture(PieceSurlignage(piece))
+    // Each piece takes its picture's size; the edges (1, 3, 5, 7) are then stretched along the picture.
+    for (int piece = 0; piece < 8; ++piece)
+        f.Ajouter(G::Image, "ImgSurlig", piece, panneau).Picture(PieceSurlignage(piece)).Stretch(piece % 2 == 1)
             .Visible(false);
-    }
 }
 
 void EchelleEtDefilement(FenetreHote& f)
