@@ -48,7 +48,7 @@ void EssayerEntree(QByteArrayView entree)
     VERIFIER(lues && *lues == ecoutes.left(std::max(0, nbTranches)));
 
     // The share over the slices of the interview's own duration, a float as the corpus holds it.
-    Entretien& entretien = corpus.corpus().Entretiens[i];
+    Entretien& entretien = corpus.corpus().Entretiens.Modifier(i);
     entretien.Duree = EnFlottant(duree);
     entretien.PrcLect = -1;
     Calculer_PrcLect(corpus.t.ctx, i);
@@ -60,8 +60,9 @@ void EssayerEntree(QByteArrayView entree)
 
     // Without its file, an interview keeps the share it had.
     const std::int16_t sansFichier = corpus.AjouterEntretien(QStringLiteral("autre.wav"));
-    corpus.corpus().Entretiens[sansFichier].Duree = corpus.corpus().Entretiens[i].Duree;
-    corpus.corpus().Entretiens[sansFichier].PrcLect = -1;
+    Entretien& autre = corpus.corpus().Entretiens.Modifier(sansFichier);
+    autre.Duree = corpus.corpus().Entretiens[i].Duree;
+    autre.PrcLect = -1;
     Calculer_PrcLect(corpus.t.ctx, sansFichier);
     VERIFIER(corpus.corpus().Entretiens[sansFichier].PrcLect == -1);
 }
