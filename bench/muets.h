@@ -17,6 +17,7 @@ class DialoguesMuets : public Dialogues {
 public:
     int MsgBox(const QString& texte, int style, const QString&) override
     {
+        ++boites;
         if (style % 128 / 16 * 16 != Information) {
             std::fprintf(stderr, "%s\n", qPrintable(texte));
             ++echecs;
@@ -26,6 +27,7 @@ public:
     QString ShowOpen(const QString&, const QString&, const QString&) override { return {}; }
 
     int echecs = 0;
+    int boites = 0;   // every box, the information ones included
 };
 
 // The host windows' player, never used by the conversion.

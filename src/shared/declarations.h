@@ -111,6 +111,9 @@ struct EtatSon {
 struct Dictionnaire {
     Tableau<QString> VarNom;
     Tableau<Tableau<QString>> VarMod;  // [variable][modality]
+    // The flat count: how many interviews have each modality, [variable][modality]; [v][99] counts
+    // those without a value. Made anew by each count.
+    Tableau<Tableau<std::int32_t>> VarEff;
 };
 
 }  // namespace pavelin
