@@ -12,7 +12,6 @@
 #include "corpus/resumes_entretiens.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QLocale>
 #include <cstdio>
 
@@ -35,16 +34,7 @@ int Mesurer(const QString& dossier, int essais)
     ctx.corpus.NbEntretiens = NbEntretiens;
 
     qint64 octets = 0;
-    const auto lireLesOctets = [&] {
-        octets = 0;
-        for (int i = 1; i <= NbEntretiens; ++i) {
-            for (const char* extension : {"Rtr", "Lct"}) {
-                QFile f(dossier + u'/' + NomEntretien(i, extension));
-                if (f.open(QIODevice::ReadOnly))
-                    octets += f.readAll().size();
-            }
-        }
-    };
+    const auto lireLesOctets = [&] { octets = LireLesOctets(dossier, {"Rtr", "Lct"}); };
     const auto resumer = [&] {
         Lire_Retranscriptions(ctx, 1, NbEntretiens);
         // As the interview list goes through its rows: one folder index for the pass.

@@ -64,14 +64,7 @@ int Mesurer(const QString& dossier, int essais)
     const double avant = MegaOctetsResidents();
 
     qint64 octets = 0;
-    const auto lireLesOctets = [&] {
-        octets = 0;
-        for (int i = 1; i <= NbEntretiens; ++i) {
-            QFile f(dossier + u'/' + NomEntretien(i, "Rtr"));
-            if (f.open(QIODevice::ReadOnly))
-                octets += f.readAll().size();
-        }
-    };
+    const auto lireLesOctets = [&] { octets = LireLesOctets(dossier, {"Rtr"}); };
     const auto tables = [&] {
         // As the opening does: the dictionary emptied, read, the data table drawn, then the flat count.
         ctx.dictionnaire = {};

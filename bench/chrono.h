@@ -23,19 +23,27 @@ inline double Secondes(const std::function<void()>& travail)
     return chrono.nsecsElapsed() / 1e9;
 }
 
-// Median times of the two tasks, run in turn so that both see the same load of the machine; each is run
-// once first, to warm the page cache and the code.
+// Median times of the tasks, run in turn so that all see the same load of the machine; each is run once
+// first, to warm the page cache and the code.
+inline std::vector<double> ChronometrerEnAlternance(int essais, const std::vector<std::function<void()>>& taches)
+{
+    for (const auto& tache : taches)
+        tache();
+    std::vector<std::vector<double>> durees(taches.size());
+    for (int r = 0; r < essais; ++r)
+        for (std::size_t i = 0; i < taches.size(); ++i)
+            durees[i].push_back(Secondes(taches[i]));
+    std::vector<double> medianes;
+    for (const auto& d : durees)
+        medianes.push_back(Mediane(d));
+    return medianes;
+}
+
 inline std::pair<double, double> ChronometrerEnAlternance(int essais, const std::function<void()>& a,
                                                           const std::function<void()>& b)
 {
-    a();
-    b();
-    std::vector<double> durees_a, durees_b;
-    for (int r = 0; r < essais; ++r) {
-        durees_a.push_back(Secondes(a));
-        durees_b.push_back(Secondes(b));
-    }
-    return {Mediane(durees_a), Mediane(durees_b)};
+    const std::vector<double> medianes = ChronometrerEnAlternance(essais, {a, b});
+    return {medianes[0], medianes[1]};
 }
 
 }  // namespace pavelin::bench

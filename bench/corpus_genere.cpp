@@ -4,7 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLocale>
+#include <QPainter>
+#include <cmath>
 #include <cstdio>
 
 namespace pavelin::bench {
@@ -26,7 +29,7 @@ int Valeur(int i, int v)
     return k == NbModalites + 1 ? 99 : k;
 }
 
-QByteArray Retranscription(int i)
+QByteArray Retranscription(int i, int nbExtraits)
 {
     // Times as the host writes them: decimal comma, no group separator.
     QLocale francais(QLocale::French, QLocale::France);
@@ -37,10 +40,10 @@ QByteArray Retranscription(int i)
     for (int v = 1; v <= NbVariables; ++v)
         t += QByteArray::number(v) + ',' + QByteArray::number(Valeur(i, v)) + "\r\n";
     t += ">|ATTR|\r\n";
-    const double pas = Duree / NbExtraits;
-    for (int k = 0; k < NbExtraits; ++k) {
+    const double pas = Duree / nbExtraits;
+    for (int k = 0; k < nbExtraits; ++k) {
         const double debut = k * pas + 0.5;
-        t += "::" + francais.toString(debut).toLatin1() + "::" + QByteArray::number(100 + (i + k) % 20) + "\r\n";
+        t += "::" + francais.toString(debut).toLatin1() + "::" + QByteArray::number(100 + (i + k) % NbThemes) + "\r\n";
         t += QStringLiteral("Alors je suis arrivé dans le quartier en mille neuf cent soixante-dix, avec mes parents.\r\n"
                             "Et puis on a trouvé un logement près de l'usine, ce n'était pas très grand.\r\n")
                  .toLatin1();
@@ -51,7 +54,11 @@ QByteArray Retranscription(int i)
 
 QByteArray FichierCorpus()
 {
-    QByteArray c = "<|THEM|\r\n000,&H0, Pas de th\xe9matique\r\n>|THEM|\r\n<|POS|\r\n";
+    QByteArray c = "<|THEM|\r\n000,&H0, Pas de th\xe9matique\r\n";
+    for (int j = 0; j < NbThemes; ++j)
+        c += QByteArray::number(100 + j) + ",&H" + QByteArray::number(0x304050 + j * 0x0A0703, 16) + ", Th\xe8me "
+             + QByteArray::number(j + 1) + "\r\n";
+    c += ">|THEM|\r\n<|POS|\r\n";
     for (int v = 1; v <= NbVariables; ++v)
         c += QByteArray::number(v) + ",Variable " + QByteArray::number(v) + "\r\n";
     c += ">|POS|\r\n<|DIC|\r\n";
@@ -65,6 +72,19 @@ QByteArray FichierCorpus()
     return c + ">|ENTR|\r\n";
 }
 
+// A waveform the size of the listening window's overview (1,024 x 76 pixels), black on white.
+QImage Onde()
+{
+    QImage image(1024, 76, QImage::Format_RGB888);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    for (int x = 0; x < image.width(); ++x) {
+        const int a = 2 + static_cast<int>(34 * std::fabs(std::sin(x * 0.37)));
+        p.drawLine(x, 38 - a, x, 38 + a);
+    }
+    return image;
+}
+
 }  // namespace
 
 QString NomEntretien(int i, const char* extension)
@@ -73,8 +93,9 @@ QString NomEntretien(int i, const char* extension)
 }
 
 bool AvecEcoutes(int i) { return i % 3 != 0; }
+bool AvecImage(int i) { return i % 3 == 1; }
 
-bool FabriquerCorpus(const QString& dossier)
+bool FabriquerCorpus(const QString& dossier, int nbExtraits)
 {
     QDir().mkpath(dossier);
     if (!Ecrire(dossier + u'/' + NomCorpus(), FichierCorpus()))
@@ -84,17 +105,41 @@ bool FabriquerCorpus(const QString& dossier)
         for (qsizetype j = 0; j < ecoutes.size(); j += 3)
             ecoutes[j] = static_cast<char>(1 + j % 5);
         if (!Ecrire(dossier + u'/' + NomEntretien(i, "wav"), QByteArray(44, '\0'))
-            || !Ecrire(dossier + u'/' + NomEntretien(i, "Rtr"), Retranscription(i))
+            || !Ecrire(dossier + u'/' + NomEntretien(i, "Rtr"), Retranscription(i, nbExtraits))
             || (AvecEcoutes(i) && !Ecrire(dossier + u'/' + NomEntretien(i, "Lct"), ecoutes)))
             return false;
     }
     return true;
 }
 
-int ExecuterCommande(const QStringList& args, const std::function<int(const QString& dossier, int essais)>& mesurer)
+bool FabriquerImages(const QString& dossier)
+{
+    const QImage onde = Onde();
+    for (int i = 1; i <= NbEntretiens; ++i) {
+        if (AvecImage(i) && !onde.save(dossier + u'/' + NomEntretien(i, "Bmp"), "BMP"))
+            return false;
+    }
+    return true;
+}
+
+qint64 LireLesOctets(const QString& dossier, std::initializer_list<const char*> extensions)
+{
+    qint64 octets = 0;
+    for (int i = 1; i <= NbEntretiens; ++i) {
+        for (const char* extension : extensions) {
+            QFile f(dossier + u'/' + NomEntretien(i, extension));
+            if (f.open(QIODevice::ReadOnly))
+                octets += f.readAll().size();
+        }
+    }
+    return octets;
+}
+
+int ExecuterCommande(const QStringList& args, const std::function<int(const QString& dossier, int essais)>& mesurer,
+                     const std::function<bool(const QString& dossier)>& fabriquer)
 {
     if (args.size() == 3 && args[1] == "make")
-        return FabriquerCorpus(args[2]) ? 0 : 1;
+        return (fabriquer ? fabriquer(args[2]) : FabriquerCorpus(args[2])) ? 0 : 1;
     if (args.size() == 4 && args[1] == "measure")
         return mesurer(args[2], args[3].toInt());
     std::fprintf(stderr, "usage: %s make <folder> | measure <folder> <runs>\n",

@@ -30,11 +30,11 @@ public:
     int boites = 0;   // every box, the information ones included
 };
 
-// The host windows' player, never used by the conversion.
+// The host windows' player: it holds the sound it is given and plays nothing.
 class LecteurMuet : public Lecteur {
 public:
-    void DefinirUrl(const QString&) override {}
-    QString Url() const override { return {}; }
+    void DefinirUrl(const QString& url) override { m_url = url; }
+    QString Url() const override { return m_url; }
     void Play() override {}
     void Stop() override {}
     int PlayState() const override { return Indefini; }
@@ -42,6 +42,9 @@ public:
 
 protected:
     void LaisserPasserEvenements(QDeadlineTimer&) override {}
+
+private:
+    QString m_url;
 };
 
 class AffichageMuet : public AffichageConversion {

@@ -152,21 +152,45 @@ std::optional<QString> LireFichierTexte(const QString& chemin, QString tampon)
     return texte;
 }
 
+namespace {
+
+// Appends the line's bytes to `contenu`, or tells why it cannot be written as it is.
+ResultatEcriture::Echec EncoderLigne(const QString& ligne, QByteArray& contenu)
+{
+    if (ligne.contains(u'\r') || ligne.contains(u'\n'))
+        return ResultatEcriture::SautDeLigne;
+    const std::optional<QByteArray> octets = EncoderWindows1252(ligne);
+    if (!octets)
+        return ResultatEcriture::CaractereNonCodable;
+    contenu += *octets;
+    return ResultatEcriture::Aucun;
+}
+
+}  // namespace
+
+bool LigneEnregistrable(const QString& ligne)
+{
+    QByteArray octets;
+    return EncoderLigne(ligne, octets) == ResultatEcriture::Aucun;
+}
+
 ResultatEcriture EcrireFichierTexte(const QString& chemin, const QStringList& lignes)
 {
     QByteArray contenu;
     for (const QString& ligne : lignes) {
-        if (ligne.contains(u'\r') || ligne.contains(u'\n'))
+        switch (EncoderLigne(ligne, contenu)) {
+        case ResultatEcriture::SautDeLigne:
             return {ResultatEcriture::SautDeLigne,
                     QStringLiteral("Le fichier %1 n'a pas été modifié : le texte suivant contient un saut de ligne :\r%2")
                         .arg(chemin, AffichageLigne(ligne))};
-        const std::optional<QByteArray> octets = EncoderWindows1252(ligne);
-        if (!octets)
+        case ResultatEcriture::CaractereNonCodable:
             return {ResultatEcriture::CaractereNonCodable,
                     QStringLiteral("Le fichier %1 n'a pas été modifié : le texte suivant contient des caractères "
                                    "que ce fichier ne peut pas contenir :\r%2")
                         .arg(chemin, AffichageLigne(ligne))};
-        contenu += *octets;
+        default:
+            break;
+        }
         contenu += "\r\n";
     }
     if (!RemplacerFichier(chemin, contenu))

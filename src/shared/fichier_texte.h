@@ -48,6 +48,9 @@ struct ResultatEcriture {
     bool Reussi() const { return echec == Aucun; }
 };
 
+// Whether a line can be written as it is: no line break, and every character one that Windows-1252 has.
+bool LigneEnregistrable(const QString& ligne);
+
 // Writes the lines, each followed by CR LF, in Windows-1252, replacing the file only once the new content
 // is complete. A line holding a line break, or a character Windows-1252 has not, is refused before
 // anything is written.

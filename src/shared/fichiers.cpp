@@ -5,10 +5,13 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <cerrno>
+#include <filesystem>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace pavelin {
 
@@ -89,6 +92,33 @@ const IndexDossiers::Dossier& IndexDossiers::Lister(const QString& dossier)
             deja->clear();  // several candidates: none is the file meant
     }
     return *m_dossiers.insert(dossier, std::move(noms));
+}
+
+bool MemeFichier(const QString& a, const QString& b)
+{
+    const auto chemin = [](const QString& nom) { return std::filesystem::path(QFile::encodeName(nom).toStdString()); };
+    std::error_code erreur;
+    return std::filesystem::equivalent(chemin(a), chemin(b), erreur);
+}
+
+bool CopierFichier(const QString& source, const QString& cible)
+{
+    FichierOrdinaire entree(source);
+    QSaveFile sortie(cible);
+    // Unbuffered, as every replacement of a file: a short write must show at once, not pass in commit().
+    if (!entree.Ouvert() || !sortie.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    std::vector<char> morceau(1 << 20);
+    for (;;) {
+        const qint64 lus = entree.Lire(morceau.data(), morceau.size());
+        if (lus < 0)
+            return false;
+        if (lus == 0)
+            break;
+        if (sortie.write(morceau.data(), lus) != lus)
+            return false;
+    }
+    return sortie.commit();
 }
 
 QString NomCompagnonEntretien(const EtatCorpus& corpus, std::size_t i, QStringView extension)

@@ -78,6 +78,14 @@ auto LireFichierTrouve(const QString& chemin, Lecture lire, IndexDossiers* index
     return lire(trouve);
 }
 
+// Whether two paths name the same file (the same path, another spelling of it, a link to it); false when
+// either is missing.
+bool MemeFichier(const QString& a, const QString& b);
+
+// Copies a regular file over `cible` through a temporary file in the target's folder, renamed over it once
+// complete: a failure leaves `cible` as it was. The bytes go through a small buffer, whatever the size.
+[[nodiscard]] bool CopierFichier(const QString& source, const QString& cible);
+
 // The name of a companion file ("Rtr", "Lct", "Bmp") of interview i of the open corpus, its sound being
 // RepProjet followed by Fichier; empty when the sound's name is too short to have one.
 QString NomCompagnonEntretien(const EtatCorpus& corpus, std::size_t i, QStringView extension);

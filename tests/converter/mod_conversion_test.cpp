@@ -3,6 +3,7 @@
 #include "converter/acces_wav.h"
 #include "support/contexte_test.h"
 #include "support/fabrique_wav.h"
+#include "support/fake_affichage.h"
 #include "support/fichiers_test.h"
 
 #include <QFile>
@@ -21,43 +22,12 @@ using test::ContexteTest;
 using test::Contenu;
 using test::EcrireOctets;
 using test::FabriqueWav;
+using test::FakeAffichage;
 using test::LireOctets;
 using test::LimiteTailleFichiers;
 using test::LocaleFrancaise;
 
 const QString MessageFormat = QStringLiteral("Seuls les fichiers WAV 16 bits mono ou stéréo peuvent être convertis.");
-
-// Records what the conversion shows.
-class FakeAffichage : public AffichageConversion {
-public:
-    void DefinirProgressionMax(int m) override { max = m; }
-    void DefinirProgressionValeur(int v) override { valeurs.push_back(v); }
-    void DefinirProgressionVisible(bool v) override { visibilites.push_back(v); }
-    QString Titre() const override { return titre; }
-    void DefinirTitre(const QString& t) override { titre = t; ++titresDefinis; }
-    void DefinirPart(const QString& p) override { parts.push_back(p); }
-    void DefinirReste(const QString& r) override { restes.push_back(r); }
-    void Repeindre() override
-    {
-        ++repeints;
-        if (surRepeindre)
-            surRepeindre();
-    }
-    bool AjoutAuCorpusCoche() const override { return coche; }
-    void Fermer() override { ferme = true; }
-
-    int max = -1;
-    std::vector<int> valeurs;
-    std::vector<bool> visibilites;
-    QString titre = QStringLiteral("Conversion");
-    int titresDefinis = 0;
-    std::vector<QString> parts;
-    std::vector<QString> restes;
-    int repeints = 0;
-    bool coche = false;
-    bool ferme = false;
-    std::function<void()> surRepeindre;
-};
 
 class Conversion : public ::testing::Test {
 protected:

@@ -119,7 +119,7 @@ TEST(FichierTexte, WritesCrLfAfterEveryLine)
 }
 
 // Catches a text mangled into '?' on disk, or a line break splitting one value into two lines: the old
-// file must stay whole and no temporary file may be left.
+// file must stay whole and no temporary file may be left; the check before any writing refuses the same.
 TEST(FichierTexte, RefusesWhatItCannotWriteFaithfully)
 {
     const struct { QString ligne; ResultatEcriture::Echec echec; } cas[] = {
@@ -136,10 +136,12 @@ TEST(FichierTexte, RefusesWhatItCannotWriteFaithfully)
         ASSERT_TRUE(EcrireOctets(chemin, "ancien\r\n"));
         const ResultatEcriture resultat = EcrireFichierTexte(chemin, {"bon", c.ligne});
         EXPECT_EQ(resultat.echec, c.echec);
+        EXPECT_FALSE(LigneEnregistrable(c.ligne));
         EXPECT_TRUE(resultat.message.contains(chemin));
         EXPECT_EQ(LireOctets(chemin), QByteArray("ancien\r\n"));
         EXPECT_EQ(Contenu(dossier.path()), QStringList{"f.txt"});
     }
+    EXPECT_TRUE(LigneEnregistrable(QString::fromUtf8("Été €, \u0081 et des blancs  ")));
 }
 
 // Catches a replacement that truncates the old file before the new content is safely written.

@@ -26,7 +26,9 @@ extern "C" ssize_t read(int descripteur, void* tampon, size_t taille)
 namespace pavelin {
 namespace {
 
+using test::Contenu;
 using test::EcrireOctets;
+using test::LireOctets;
 
 // Catches a lookup that is case-sensitive, prefers a case variant to the exact name, picks one of several
 // variants at random, or takes a folder or a hidden file for a file; alone or through a folder index that
@@ -184,6 +186,46 @@ TEST(NomCompagnonEntretien, FromTheCorpusFolderAndTheInterviewsName)
     corpus.Entretiens.Modifier(2).Fichier = QStringLiteral("ab");
     EXPECT_EQ(NomCompagnonEntretien(corpus, 1, u"Lct"), QStringLiteral("/corpus/sons/e1.Lct"));
     EXPECT_EQ(NomCompagnonEntretien(corpus, 2, u"Rtr"), QString());
+}
+
+// Catches a copy cut at its buffer's size, one that leaves the end of a longer file it replaces, or a
+// failed copy that truncates the target or leaves its temporary file.
+TEST(CopierFichier, ReplacesTheTargetWholeOrNotAtAll)
+{
+    QTemporaryDir d;
+    QByteArray octets(2'500'000, '\0');
+    for (qsizetype i = 0; i < octets.size(); ++i)
+        octets[i] = static_cast<char>(i * 7 % 251);
+    ASSERT_TRUE(EcrireOctets(d.filePath("source.wav"), octets));
+    ASSERT_TRUE(EcrireOctets(d.filePath("cible.wav"), QByteArray(3'000'000, 'x')));
+    EXPECT_TRUE(CopierFichier(d.filePath("source.wav"), d.filePath("cible.wav")));
+    EXPECT_EQ(LireOctets(d.filePath("cible.wav")), octets);
+
+    ASSERT_TRUE(EcrireOctets(d.filePath("cible.wav"), "ancien"));
+    {
+        test::LimiteTailleFichiers disquePlein(1'000'000);
+        EXPECT_FALSE(CopierFichier(d.filePath("source.wav"), d.filePath("cible.wav")));
+    }
+    EXPECT_FALSE(CopierFichier(d.filePath("absent.wav"), d.filePath("cible.wav")));
+    EXPECT_FALSE(CopierFichier(d.path(), d.filePath("cible.wav")));
+    EXPECT_EQ(LireOctets(d.filePath("cible.wav")), "ancien");
+    EXPECT_EQ(Contenu(d.path()), (QStringList{"cible.wav", "source.wav"}));
+}
+
+// Catches another spelling of a path, or a link, taken for another file, or two missing files taken for
+// the same.
+TEST(MemeFichier, SamePathSpellingOrLink)
+{
+    QTemporaryDir d;
+    ASSERT_TRUE(EcrireOctets(d.filePath("a.wav"), "a"));
+    ASSERT_TRUE(EcrireOctets(d.filePath("b.wav"), "a"));
+    ASSERT_TRUE(QFile::link(d.filePath("a.wav"), d.filePath("lien.wav")));
+    const QString autreEcriture = d.path() + "/../" + QFileInfo(d.path()).fileName() + "/./a.wav";
+    EXPECT_TRUE(MemeFichier(d.filePath("a.wav"), d.filePath("a.wav")));
+    EXPECT_TRUE(MemeFichier(autreEcriture, d.filePath("a.wav")));
+    EXPECT_TRUE(MemeFichier(d.filePath("lien.wav"), d.filePath("a.wav")));
+    EXPECT_FALSE(MemeFichier(d.filePath("b.wav"), d.filePath("a.wav")));
+    EXPECT_FALSE(MemeFichier(d.filePath("x.wav"), d.filePath("x.wav")));
 }
 
 }  // namespace
