@@ -41,12 +41,17 @@ void VerifierSections(QStringView texte)
             VERIFIER(!ligne.isEmpty() && !ligne.contains(u'\r') && !ligne.contains(u'\n') && !ligne.contains(balise.fermeture));
     }
     if (const std::optional<Section> themes = TrouverSection(texte, BaliseThemes)) {
+        // Code, colour and name put back around the commas the line has (at most two) give the line.
         for (const QStringView ligne : LignesDeSection(texte, *themes)) {
-            const std::optional<LigneTheme> theme = DecouperLigneTheme(ligne);
-            VERIFIER(theme.has_value() == (ligne.count(u',') >= 2));
-            if (theme)
-                VERIFIER(!theme->code.contains(u',') && !theme->couleur.contains(u',')
-                         && theme->code + u',' + theme->couleur + u',' + theme->nom == ligne);
+            const LigneTheme theme = DecouperLigneTheme(ligne);
+            const qsizetype virgules = ligne.count(u',');
+            QString refaite = theme.code;
+            if (virgules >= 1)
+                refaite += u',' + theme.couleur;
+            if (virgules >= 2)
+                refaite += u',' + theme.nom;
+            VERIFIER(refaite == ligne && !theme.code.contains(u','));
+            VERIFIER(virgules >= 2 ? !theme.couleur.contains(u',') : theme.nom.isEmpty());
         }
     }
 }
