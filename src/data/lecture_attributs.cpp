@@ -22,7 +22,7 @@ void Lire_Attributs(Contexte& ctx, std::int16_t NumEnt, IndexDossiers* index)
         if (p < 0)
             continue;
         if (const std::optional<int> variable = NumeroEnTete(ligne.left(p), 1, 99))
-            entretien.Valeurs[*variable] = static_cast<float>(NombreEnTete(ligne.sliced(p + 1)));
+            entretien.Valeurs[*variable] = EnFlottant(NombreEnTete(ligne.sliced(p + 1)));
     }
 }
 

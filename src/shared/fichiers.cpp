@@ -39,11 +39,20 @@ FichierOrdinaire::~FichierOrdinaire()
 
 qint64 FichierOrdinaire::Lire(char* tampon, qint64 taille)
 {
-    ssize_t lus = -1;
-    do {
-        lus = ::read(m_descripteur, tampon, static_cast<std::size_t>(taille));
-    } while (lus < 0 && errno == EINTR);
-    return lus;
+    // A short read is not the end of the file: network and FUSE file systems return fewer bytes than asked.
+    qint64 total = 0;
+    while (total < taille) {
+        const ssize_t lus = ::read(m_descripteur, tampon + total, static_cast<std::size_t>(taille - total));
+        if (lus == 0)
+            break;
+        if (lus < 0) {
+            if (errno == EINTR)
+                continue;
+            return -1;
+        }
+        total += lus;
+    }
+    return total;
 }
 
 QString TrouverFichier(const QString& chemin)

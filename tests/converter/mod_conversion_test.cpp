@@ -190,9 +190,13 @@ TEST_F(Conversion, EarlierLongerOutputIsReplacedWhole)
 }
 
 // Catches samples taken from offset 44 or a header copied from a file whose data chunk is elsewhere,
-// and a data size that claims more than the file holds.
+// a data size that claims more than the file holds, and the input's format tag kept in the 8-bit PCM output.
 TEST_F(Conversion, NonCanonicalAndOverclaimingInputs)
 {
+    FabriqueWav extensible;
+    extensible.format = 0xFFFE;
+    extensible.tailleFmt = 40;
+    extensible.Echantillons16({32767, 32767, -32768, -32768});
     FabriqueWav format18;
     format18.tailleFmt = 18;
     format18.Echantillons16({32767, 32767, -32768, -32768});
@@ -202,7 +206,8 @@ TEST_F(Conversion, NonCanonicalAndOverclaimingInputs)
     FabriqueWav gonfle;
     gonfle.Echantillons16({32767, 32767, -32768, -32768});
     gonfle.tailleDataAnnoncee = 4000000;
-    for (const auto& [nom, wav] : {std::pair{"fmt18", format18}, {"chunk", avecChunk}, {"gonfle", gonfle}}) {
+    for (const auto& [nom, wav] :
+         {std::pair{"fmt18", format18}, {"chunk", avecChunk}, {"gonfle", gonfle}, {"extensible", extensible}}) {
         SCOPED_TRACE(nom);
         Convertir(Ecrire(QString::fromUtf8(nom) + QStringLiteral(".wav"), wav.Octets()));
         const QByteArray sortie = LireOctets(Chemin(QString::fromUtf8(nom) + QStringLiteral("_8b.Wav")));
@@ -211,6 +216,7 @@ TEST_F(Conversion, NonCanonicalAndOverclaimingInputs)
         EXPECT_EQ(sortie.left(4), "RIFF");
         EXPECT_EQ(sortie.mid(8, 8), "WAVEfmt ");
         EXPECT_EQ(e.TailleFmt, 16);
+        EXPECT_EQ(e.FormatAudio, 1);
         EXPECT_EQ(sortie.mid(36, 4), "data");
         EXPECT_EQ(e.TailleData, 2);
         EXPECT_EQ(e.TailleRiff, 38);

@@ -1,10 +1,27 @@
 #include "shared/fichiers.h"
 
+#include "shared/fichier_ecoute.h"
+#include "shared/fichier_texte.h"
 #include "support/fichiers_test.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
+#include <atomic>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+// While above 0, a read gives at most that many bytes, as network and FUSE file systems may.
+static std::atomic<int> lectureMax{0};
+
+extern "C" ssize_t read(int descripteur, void* tampon, size_t taille)
+{
+    using Read = ssize_t (*)(int, void*, size_t);
+    static const auto systeme = reinterpret_cast<Read>(dlsym(RTLD_NEXT, "read"));
+    const int max = lectureMax;
+    return systeme(descripteur, tampon, max > 0 ? std::min<size_t>(taille, max) : taille);
+}
 
 namespace pavelin {
 namespace {
@@ -94,6 +111,32 @@ TEST(FichierOrdinaire, OpensRegularFilesOnly)
     EXPECT_EQ(fichier.Lire(octets, sizeof octets), 1);
     EXPECT_EQ(octets[0], 'x');
     EXPECT_EQ(fichier.Lire(octets, sizeof octets), 0);
+}
+
+// Catches a short read taken for the end of the file: a header refused as too short, a text or a
+// listening file cut.
+TEST(FichierOrdinaire, AShortReadIsNotTheEnd)
+{
+    QTemporaryDir d;
+    QByteArray octets;
+    for (int i = 0; i < 100; ++i)
+        octets.append(static_cast<char>('a' + i % 26));
+    ASSERT_TRUE(EcrireOctets(d.filePath("f.Rtr"), octets));
+    lectureMax = 7;
+    FichierOrdinaire fichier(d.filePath("f.Rtr"));
+    char debut[44] = {};
+    const qint64 lusDebut = fichier.Lire(debut, sizeof debut);
+    char reste[100] = {};
+    const qint64 lusReste = fichier.Lire(reste, sizeof reste);
+    const std::optional<QString> texte = LireFichierTexte(d.filePath("f.Rtr"));
+    const std::optional<QByteArray> ecoutes = LireFichierEcoute(d.filePath("f.Rtr"), 1000);
+    lectureMax = 0;
+    EXPECT_EQ(lusDebut, 44);
+    EXPECT_EQ(QByteArray(debut, 44), octets.left(44));
+    EXPECT_EQ(lusReste, 56);
+    EXPECT_EQ(QByteArray(reste, 56), octets.mid(44));
+    EXPECT_EQ(texte, QString::fromLatin1(octets));
+    EXPECT_EQ(ecoutes, octets);
 }
 
 // Catches a reading that skips the exact name, reads a hidden file, or gives up on a case-mismatched

@@ -4,6 +4,7 @@
 #include "support/fichiers_test.h"
 
 #include <QTemporaryDir>
+#include <memory>
 #include <vector>
 
 namespace pavelin::test {
@@ -26,14 +27,14 @@ private:
     QString m_chemin;
 };
 
-// A fresh program state whose open corpus lies in a temporary folder.
+// A fresh program state whose open corpus lies in a temporary folder; or a state given, such as one
+// whose host windows are kept from one use to the next.
 class CorpusTemporaire {
+    std::unique_ptr<ContexteTest> m_propre;  // the state, when none is given
+
 public:
-    CorpusTemporaire()
-    {
-        corpus().NomCorpus = Chemin(QStringLiteral("corpus.Crp"));
-        corpus().RepProjet = m_dossier.path() + u'/';
-    }
+    CorpusTemporaire() : m_propre(std::make_unique<ContexteTest>()), t(*m_propre) { Ouvrir(); }
+    explicit CorpusTemporaire(ContexteTest& etat) : t(etat) { Ouvrir(); }
 
     QString Chemin(const QString& nom) const { return m_dossier.filePath(nom); }
     QString Dossier() const { return m_dossier.path(); }
@@ -71,9 +72,15 @@ public:
 
     EtatCorpus& corpus() { return t.ctx.corpus; }
 
-    ContexteTest t;
+    ContexteTest& t;
 
 private:
+    void Ouvrir()
+    {
+        corpus().NomCorpus = Chemin(QStringLiteral("corpus.Crp"));
+        corpus().RepProjet = m_dossier.path() + u'/';
+    }
+
     QTemporaryDir m_dossier;
 };
 
