@@ -71,7 +71,8 @@ double DureeDuSon(const EnteteWav& entete)
 // duration (no byte rate).
 bool LireEntete(Contexte& ctx, const QString& NomFich)
 {
-    const std::optional<EnteteWav> entete = Lire_EnteteWav_Verifie(ctx, NomFich);
+    FichierWav fichier(NomFich);
+    const std::optional<EnteteWav> entete = Lire_EnteteWav_Verifie(ctx, fichier);
     ctx.Entete = entete.value_or(EnteteWav{});
     if (!entete)
         return false;
