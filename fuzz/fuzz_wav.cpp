@@ -79,7 +79,8 @@ DonneesAttendues Attendues(QByteArrayView entree)
 void VerifierLecteurs(const QString& chemin, QByteArrayView entree)
 {
     test::ContexteTest& t = EtatVide();
-    const std::optional<EnteteWav> entete = Lire_EnteteWav_Verifie(t.ctx, chemin);
+    FichierWav wav(chemin);
+    const std::optional<EnteteWav> entete = Lire_EnteteWav_Verifie(t.ctx, wav);
     VERIFIER(entete.has_value() == (entree.size() >= EnteteWav::Taille));
     VERIFIER(t.dialogues.messages.size() == (entete ? 0u : 1u));
     if (entete)
@@ -138,7 +139,8 @@ void VerifierSortie(const QString& chemin, QByteArrayView entree)
 
     // The output reads back as the canonical file it claims to be.
     test::ContexteTest& t = EtatVide();
-    VERIFIER(Lire_EnteteWav_Verifie(t.ctx, chemin) == e);
+    FichierWav relu(chemin);
+    VERIFIER(Lire_EnteteWav_Verifie(t.ctx, relu) == e);
     // The locator takes the first "data" it meets: it finds the output's chunk unless the rate copied from
     // the input spells the tag in its bytes (1,635,017,060 Hz, say), which no real recording has.
     if (sortie.indexOf("data") < 36)
