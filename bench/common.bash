@@ -8,8 +8,9 @@ now() { date +%s.%N; }
 median() { sort -g | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
 
 # time_rounds N FUNCTION...: N rounds, each running every FUNCTION once in turn, so that the load of a shared
-# machine, which drifts, weighs on every contender alike. Sets median_s[FUNCTION] to its median wall time in
-# seconds. Fails if a FUNCTION fails.
+# machine, which drifts, weighs on every contender alike. Each run starts with nothing left to write to the
+# disk: otherwise a contender that syncs would also wait for what one that does not left behind. Sets
+# median_s[FUNCTION] to its median wall time in seconds. Fails if a FUNCTION fails.
 declare -A median_s
 time_rounds() {
   local n=$1; shift
@@ -17,6 +18,7 @@ time_rounds() {
   for ((r = 0; r < n; r++)); do
     for f in "$@"; do
       local t0 t1
+      sync
       t0=$(now)
       "$f" >/dev/null 2>&1 || { echo "failed: $f" >&2; return 1; }
       t1=$(now)
