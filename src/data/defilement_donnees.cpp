@@ -5,35 +5,35 @@
 
 namespace pavelin {
 
-namespace {
-
-void MontrerLaBarre(FenetreHote& data, bool montree)
+void AjusterDefilement(Contexte& ctx, const ControleHote& derniere, PanneauDefilant panneau)
 {
-    for (const char* nom : {"ShpScroll", "LblScroll", "LigneScroll"})
-        data.Controle(QLatin1String(nom), 0).Visible(montree);
+    const std::int32_t Bas = EntierArrondi(derniere.Top() + derniere.Height());
+    const double vue = panneau.fond.Height();
+    ctx.Debord = EntierArrondi(Bas - vue);
+    auto montrerLaBarre = [&](bool montree) {
+        for (ControleHote* c : {&panneau.curseur, &panneau.etiquette, &panneau.rail})
+            c->Visible(montree);
+    };
+    if (ctx.Debord < 0) {
+        panneau.contenu.Top(0);
+        montrerLaBarre(false);
+        panneau.contenu.Height(vue);
+    } else if (ctx.Debord > 0) {
+        montrerLaBarre(true);
+        panneau.contenu.Height(Bas);
+        panneau.etiquette.Tag(ctx.Debord);
+        panneau.curseur.Height(vue * vue / Bas);
+    }
 }
-
-}  // namespace
 
 void Ajuster_Defilement_Data(Contexte& ctx)
 {
     FenetreHote& data = ctx.hote.Fenetre(QStringLiteral("FrmData"));
     const TableauControles cellules = data.Controles(QStringLiteral("lblmodD"));
-    const ControleHote derniere = cellules(cellules.DernierIndice());
-    const std::int32_t Bas = EntierArrondi(derniere.Top() + derniere.Height());
-    ControleHote fond = data.Controle(QStringLiteral("Frm_fond_Data"));
-    ControleHote base = data.Controle(QStringLiteral("PictBase"));
-    ctx.Debord = EntierArrondi(Bas - fond.Height());
-    if (ctx.Debord < 0) {
-        base.Top(0);
-        MontrerLaBarre(data, false);
-        base.Height(fond.Height());
-    } else if (ctx.Debord > 0) {
-        MontrerLaBarre(data, true);
-        base.Height(Bas);
-        data.Controle(QStringLiteral("LblScroll"), 0).Tag(ctx.Debord);
-        data.Controle(QStringLiteral("ShpScroll"), 0).Height(fond.Height() * fond.Height() / Bas);
-    }
+    AjusterDefilement(ctx, cellules(cellules.DernierIndice()),
+                      {data.Controle(QStringLiteral("Frm_fond_Data")), data.Controle(QStringLiteral("PictBase")),
+                       data.Controle(QStringLiteral("ShpScroll"), 0), data.Controle(QStringLiteral("LblScroll"), 0),
+                       data.Controle(QStringLiteral("LigneScroll"), 0)});
 }
 
 }  // namespace pavelin
