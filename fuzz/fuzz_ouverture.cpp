@@ -9,7 +9,6 @@
 #include "support/corpus_test.h"
 #include "support/fichiers_test.h"
 
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
