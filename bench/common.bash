@@ -35,3 +35,11 @@ ratio() { printf '%.2f' "$(echo "$1 / $2" | bc -l)"; }
 
 # peak_kib CMD...: the peak resident memory (KiB) that the bench tool reports for CMD.
 peak_kib() { "$@" 2>&1 >/dev/null | awk '/^maxrss_kib/ {print $2}'; }
+
+# measure_corpus TOOL FOLDER: makes the benchmarks' corpus (bench/corpus_genere.h) with TOOL in FOLDER unless
+# it is there, then has TOOL time its work on it.
+measure_corpus() {
+  local tool="$PAVELIN_BUILD/bench/$1" corpus=$2
+  [ -d "$corpus" ] || "$tool" make "$corpus"
+  "$tool" measure "$corpus" "${PAVELIN_BENCH_RUNS:-9}"
+}

@@ -17,6 +17,7 @@ class DialoguesMuets : public Dialogues {
 public:
     int MsgBox(const QString& texte, int style, const QString&) override
     {
+        ++boites;
         if (style % 128 / 16 * 16 != Information) {
             std::fprintf(stderr, "%s\n", qPrintable(texte));
             ++echecs;
@@ -26,13 +27,14 @@ public:
     QString ShowOpen(const QString&, const QString&, const QString&) override { return {}; }
 
     int echecs = 0;
+    int boites = 0;   // every box, the information ones included
 };
 
-// The host windows' player, never used by the conversion.
+// The host windows' player: it holds the sound it is given and plays nothing.
 class LecteurMuet : public Lecteur {
 public:
-    void DefinirUrl(const QString&) override {}
-    QString Url() const override { return {}; }
+    void DefinirUrl(const QString& url) override { m_url = url; }
+    QString Url() const override { return m_url; }
     void Play() override {}
     void Stop() override {}
     int PlayState() const override { return Indefini; }
@@ -40,6 +42,9 @@ public:
 
 protected:
     void LaisserPasserEvenements(QDeadlineTimer&) override {}
+
+private:
+    QString m_url;
 };
 
 class AffichageMuet : public AffichageConversion {

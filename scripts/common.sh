@@ -4,6 +4,11 @@ set -euo pipefail
 
 PAVELIN_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 PAVELIN_BUILD="${PAVELIN_BUILD:-$PAVELIN_ROOT/build}"
+# Debug (assertions on) with -Werror, under AddressSanitizer and UndefinedBehaviorSanitizer (scripts/test).
+PAVELIN_BUILD_ASAN="${PAVELIN_BUILD_ASAN:-$PAVELIN_ROOT/build-asan}"
+# clang 14, the same sanitizers and the fuzz targets (scripts/fuzz).
+PAVELIN_BUILD_FUZZ="${PAVELIN_BUILD_FUZZ:-$PAVELIN_ROOT/build-fuzz}"
+PAVELIN_JOBS="${PAVELIN_JOBS:-$(nproc)}"
 
 PAVELIN_PACKAGES=(
   cmake g++ ninja-build pkg-config
@@ -30,8 +35,27 @@ install_packages() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# build_tree DIR CMAKE_OPTIONS...: configures and builds one build tree, kept from run to run.
+build_tree() {
+  local dossier="$1"
+  shift
+  cmake -S "$PAVELIN_ROOT" -B "$dossier" -G Ninja "$@" >/dev/null
+  cmake --build "$dossier" --parallel "$PAVELIN_JOBS"
+}
+
 build_pavelin() {
   install_packages "${PAVELIN_PACKAGES[@]}"
-  cmake -S "$PAVELIN_ROOT" -B "$PAVELIN_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$PAVELIN_BUILD" --parallel "$(nproc)"
+  build_tree "$PAVELIN_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+}
+
+build_asan() {
+  install_packages "${PAVELIN_PACKAGES[@]}"
+  build_tree "$PAVELIN_BUILD_ASAN" -DCMAKE_BUILD_TYPE=Debug -DPAVELIN_SANITIZE=ON -DPAVELIN_WERROR=ON
+}
+
+# Debug keeps the assertions; -O1 keeps the fuzzing quick.
+build_fuzz() {
+  install_packages "${PAVELIN_PACKAGES[@]}" clang-14 libclang-rt-14-dev llvm-14
+  build_tree "$PAVELIN_BUILD_FUZZ" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+    -DCMAKE_CXX_COMPILER=clang++-14 -DPAVELIN_FUZZ=ON -DPAVELIN_WERROR=ON
 }

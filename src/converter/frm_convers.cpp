@@ -197,7 +197,7 @@ void FrmConvers::Construire_Controles()
     m_pause->hide();
     for (auto [controle, index] : {std::pair{lecture, 1}, std::pair{m_pause, 4}}) {
         controle->setFocusPolicy(Qt::ClickFocus);
-        connect(controle, &ControleImage::clique, this, [this, index] { ImgMedia_Click(index); });
+        connect(controle, &ControleImage::clique, this, [this, i = index] { ImgMedia_Click(i); });
     }
 
     m_chkAjout = new QCheckBox(QStringLiteral("Ajouter le fichier au corpus à la fin de la conversion"), peau);

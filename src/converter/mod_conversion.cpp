@@ -91,6 +91,7 @@ EnteteWav EnteteDeSortie(const EnteteWav& entree, std::int64_t N, int k)
     sortie.Fmt = {'f', 'm', 't', ' '};
     sortie.Data = {'d', 'a', 't', 'a'};
     sortie.TailleFmt = 16;
+    sortie.FormatAudio = 1;  // PCM, whatever the input's tag (the extensible form's 0xFFFE included)
     // Unsigned on disk: a data size of 2 GiB or more keeps its bytes.
     sortie.TailleRiff = static_cast<std::int32_t>(static_cast<std::uint32_t>(N + 36));
     sortie.TailleData = static_cast<std::int32_t>(static_cast<std::uint32_t>(N));

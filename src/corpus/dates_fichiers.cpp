@@ -12,7 +12,8 @@ void Lire_DatesFichier(Contexte& ctx, std::int16_t NumEnt, const QString& NomFic
     if (NumEnt < 0)
         return;
     const std::optional<DatesFichier> dates = LireFichierTrouve(
-        CheminLocal(NomFich), [&](const QString& chemin) { return LireDatesFichier(chemin, fuseau); }, index);
+        CheminLocal(NomFich), [&](const QString& chemin) { return LireDatesFichier(chemin, fuseau); }, index,
+        FichiersCaches::Lus);
     if (!dates) {
         ctx.dialogues.MsgBox(QStringLiteral("Impossible ouvrir le fichier : ") + NomFich, Dialogues::Exclamation,
                              TitreProgramme);

@@ -10,9 +10,9 @@
 namespace pavelin {
 
 // Stores the creation and last-write dates of an interview's sound file (local time, to the second) in
-// its DateAj and DateMod. A file that cannot be opened, or a folder, gets a box naming the path, the
-// dates left as they were. `fuseau` is the local time zone (see LireDatesFichier); `index` as for
-// LireFichierTrouve.
+// its DateAj and DateMod; a hidden sound (its name begins with a dot) is read like any other. A file
+// that cannot be opened, or a folder, gets a box naming the path, the dates left as they were. `fuseau`
+// is the local time zone (see LireDatesFichier); `index` as for LireFichierTrouve.
 void Lire_DatesFichier(Contexte& ctx, std::int16_t NumEnt, const QString& NomFich,
                        const QTimeZone& fuseau = QTimeZone::systemTimeZone(), IndexDossiers* index = nullptr);
 

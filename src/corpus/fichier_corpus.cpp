@@ -2,18 +2,28 @@
 
 #include "platform/dialogues.h"
 #include "shared/fichier_texte.h"
-#include "shared/sections.h"
 
 #include <QStringList>
 
 namespace pavelin {
 
-std::optional<LigneTheme> DecouperLigneTheme(QStringView ligne)
+LigneTheme DecouperLigneTheme(QStringView ligne)
 {
-    const std::optional<TroisChamps> champs = DecouperAuxDeuxVirgules(ligne);
-    if (!champs)
-        return std::nullopt;
-    return LigneTheme{champs->premier.toString(), champs->deuxieme.toString(), champs->reste.toString()};
+    if (const std::optional<TroisChamps> champs = DecouperAuxDeuxVirgules(ligne))
+        return {champs->premier.toString(), champs->deuxieme.toString(), champs->reste.toString()};
+    const qsizetype virgule = ligne.indexOf(u',');
+    if (virgule < 0)
+        return {ligne.toString(), QString(), QString()};
+    return {ligne.first(virgule).toString(), ligne.sliced(virgule + 1).toString(), QString()};
+}
+
+std::optional<Section> TrouverSectionCorpus(Contexte& ctx, QStringView texte, const Balise& balise, const QString& contenu)
+{
+    std::optional<Section> section = TrouverSection(texte, balise);
+    if (!section)
+        ctx.dialogues.MsgBox(QStringLiteral("Impossible de trouver la balise d'ouverture des %1.").arg(contenu),
+                             Dialogues::Information, QStringLiteral("Erreur lors de la recherche des %1").arg(contenu));
+    return section;
 }
 
 bool Ecrire_Entretiens(Contexte& ctx)
@@ -26,12 +36,9 @@ bool Ecrire_Entretiens(Contexte& ctx)
         return false;
     }
     const QStringView texte = *fichier;
-    const std::optional<Section> section = TrouverSection(texte, BaliseEntretiens);
-    if (!section) {
-        ctx.dialogues.MsgBox(QStringLiteral("Impossible de trouver la balise d'ouverture des entretiens."),
-                             Dialogues::Information, QStringLiteral("Erreur lors de la recherche des entretiens"));
+    const std::optional<Section> section = TrouverSectionCorpus(ctx, texte, BaliseEntretiens, QStringLiteral("entretiens"));
+    if (!section)
         return false;
-    }
 
     // Every line up to the opening tag's, then the names, the closing tag alone, and every line after the
     // old closing tag's.

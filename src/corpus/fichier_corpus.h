@@ -3,6 +3,7 @@
 // The corpus file ("Crp"): tagged sections of themes, variables, modality labels and interviews.
 
 #include "shared/contexte.h"
+#include "shared/sections.h"
 
 #include <QString>
 #include <QStringView>
@@ -18,8 +19,13 @@ struct LigneTheme {
     QString nom;
 };
 
-// Nothing for a line with fewer than two commas.
-std::optional<LigneTheme> DecouperLigneTheme(QStringView ligne);
+// A line with fewer than two commas still gives a theme: the code is the text before its comma (the whole
+// line when it has none), the fields it lacks are empty.
+LigneTheme DecouperLigneTheme(QStringView ligne);
+
+// The section of the corpus file that `balise` opens; nothing, after a box naming the `contenu` it holds
+// ("thématiques", "entretiens"), when no line holds the tag.
+std::optional<Section> TrouverSectionCorpus(Contexte& ctx, QStringView texte, const Balise& balise, const QString& contenu);
 
 // Rewrites the interview section of the open corpus file from the names of interviews 1 to NbEntretiens
 // (empty names left out), every other line unchanged; text sharing a line with the opening tag stays,

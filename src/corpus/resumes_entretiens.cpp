@@ -105,7 +105,7 @@ void LireExtraitsEntretien(QStringView texte, qsizetype debut, LectureEntretiens
     fins.Redimensionner(n);
     themes.Redimensionner(n);
     entretien.NbExtraits = static_cast<float>(n);
-    entretien.PrcRtr = entretien.Duree > 0 ? static_cast<float>(somme / entretien.Duree) : 0.0f;
+    entretien.PrcRtr = entretien.Duree > 0 ? EnFlottant(somme / entretien.Duree) : 0.0f;
 }
 
 void LireRetranscription(Contexte& ctx, LectureEntretiens& lecture, int i)
@@ -120,7 +120,7 @@ void LireRetranscription(Contexte& ctx, LectureEntretiens& lecture, int i)
     }
     const QStringView texte = *fichier;
     const QStringView ligne1 = texte.first(FinDeLigne(texte, 0));
-    entretien.Duree = static_cast<float>(lecture.nombres.Lire(ligne1).value_or(0));  // an empty file: no number
+    entretien.Duree = EnFlottant(lecture.nombres.Lire(ligne1).value_or(0));  // an empty file: no number
     const qsizetype debutExtraits = LireObservations(texte, entretien);
     LireExtraitsEntretien(texte, debutExtraits, lecture, corpus, i);
     lecture.tampon = std::move(*fichier);

@@ -1,5 +1,6 @@
 #include "data/lecture_dictionnaire.h"
 
+#include "data/table_donnees.h"
 #include "platform/dialogues.h"
 #include "shared/fichier_texte.h"
 #include "shared/nombres.h"
@@ -70,7 +71,7 @@ void LireDictionnaire(Contexte& ctx)
 void Lire_BaseDonnees(Contexte& ctx)
 {
     LireDictionnaire(ctx);
-    // The data table (Afficher_Donnees) is drawn from here on every path, once it exists.
+    Afficher_Donnees(ctx);
 }
 
 }  // namespace pavelin

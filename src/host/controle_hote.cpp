@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <cmath>
 #include <map>
+#include <unordered_map>
 #include <string_view>
 
 namespace pavelin {
@@ -73,11 +74,42 @@ QString TexteNombre(double nombre)
 
 // ---- lookup and refusals -------------------------------------------------------------------
 
+namespace {
+
+// The kinds that have a member, found once per spelling of its name in the code: the members are named
+// by literals, and a table is looked up hundreds of thousands of times while a corpus is drawn.
+unsigned GenresPermis(const char* membre)
+{
+    static std::unordered_map<const char*, unsigned> parAdresse;
+    const auto [place, nouveau] = parAdresse.try_emplace(membre, 0u);
+    if (nouveau) {
+        const auto it = Genres().find(membre);
+        place->second = it == Genres().end() ? 0u : it->second;
+    }
+    return place->second;
+}
+
+}  // namespace
+
+ControleHote::ControleHote(FenetreHote& fenetre, const QString& nom, int index, ElementHote& element)
+    : m_fenetre(&fenetre), m_nom(nom), m_index(index), m_element(&element), m_version(fenetre.Version())
+{
+}
+
+ElementHote& ControleHote::Trouve() const
+{
+    if (m_element && m_version == m_fenetre->Version())
+        return *m_element;
+    ElementHote& e = m_fenetre->Element(m_nom, m_index);
+    m_element = &e;
+    m_version = m_fenetre->Version();
+    return e;
+}
+
 ElementHote& ControleHote::Element(const char* membre) const
 {
-    ElementHote& e = m_fenetre->Element(m_nom, m_index);
-    const auto it = Genres().find(membre);
-    if (it == Genres().end() || !(it->second & Bit(e.genre)))
+    ElementHote& e = Trouve();
+    if (!(GenresPermis(membre) & Bit(e.genre)))
         Refuser(membre, QStringLiteral("Propriété ou méthode non gérée par cet objet (%1)").arg(NomGenre(e.genre)));
     return e;
 }
@@ -107,7 +139,7 @@ ZoneDessin& ControleHote::Dessin(const char* membre) const
     return *Element(membre).dessin;
 }
 
-GenreControle ControleHote::Genre() const { return m_fenetre->Element(m_nom, m_index).genre; }
+GenreControle ControleHote::Genre() const { return Trouve().genre; }
 
 // ---- place and size ------------------------------------------------------------------------
 
@@ -452,36 +484,50 @@ int ControleHote::AttendreChargement()
 
 // ---- control arrays ------------------------------------------------------------------------
 
-int TableauControles::Count() const { return m_fenetre->NombreElements(m_nom); }
-std::vector<int> TableauControles::Indices() const { return m_fenetre->IndicesTableau(m_nom); }
-
-bool TableauControles::Existe(int index) const
+TableauControles::TableauControles(FenetreHote& fenetre, const QString& nom, GroupeHote& groupe)
+    : m_fenetre(&fenetre), m_nom(nom), m_groupe(&groupe), m_version(fenetre.Version())
 {
-    m_fenetre->NombreElements(m_nom);   // refuses a name that is no array
-    return m_fenetre->Trouver(m_nom, index) != nullptr;
 }
+
+GroupeHote& TableauControles::Groupe() const
+{
+    if (!m_groupe || m_version != m_fenetre->Version()) {
+        m_groupe = &m_fenetre->GroupeTableau(m_nom);
+        m_version = m_fenetre->Version();
+    }
+    return *m_groupe;
+}
+
+int TableauControles::Count() const { return static_cast<int>(Groupe().elements.size()); }
+
+std::vector<int> TableauControles::Indices() const
+{
+    std::vector<int> indices;
+    for (const auto& [index, element] : Groupe().elements)
+        indices.push_back(index);
+    return indices;
+}
+
+int TableauControles::DernierIndice() const
+{
+    const GroupeHote& groupe = Groupe();
+    return groupe.elements.empty() ? 0 : groupe.elements.rbegin()->first;
+}
+
+bool TableauControles::Existe(int index) const { return Groupe().elements.count(index) > 0; }
 
 ControleHote TableauControles::operator()(int index) const
 {
-    m_fenetre->Element(m_nom, index);
-    return ControleHote(*m_fenetre, m_nom, index);
+    return ControleHote(*m_fenetre, m_nom, index, m_fenetre->ElementDuTableau(Groupe(), index));
 }
 
 ControleHote TableauControles::Load(int index) const
 {
-    m_fenetre->ChargerElement(m_nom, index);
-    return ControleHote(*m_fenetre, m_nom, index);
+    return ControleHote(*m_fenetre, m_nom, index, m_fenetre->ChargerElement(Groupe(), index));
 }
 
-void TableauControles::Unload(int index) const { m_fenetre->DechargerElement(m_nom, index); }
+void TableauControles::Unload(int index) const { m_fenetre->DechargerElement(Groupe(), index); }
 
-int TableauControles::DernierIndice() const { return m_fenetre->DernierIndice(m_nom); }
-
-void TableauControles::DechargerSaufModele() const
-{
-    const std::vector<int> indices = Indices();
-    for (auto it = indices.rbegin(); it != indices.rend() && *it != 0; ++it)
-        Unload(*it);
-}
+void TableauControles::DechargerSaufModele() const { m_fenetre->DechargerSaufModele(Groupe()); }
 
 }  // namespace pavelin

@@ -5,18 +5,20 @@
 
 #include <QImage>
 #include <QString>
+#include <cstdint>
 #include <vector>
 
 namespace pavelin {
 
 class FenetreHote;
 struct ElementHote;
+struct GroupeHote;
 struct ProprietesControle;
 
 // A control of a host window, or one element of a control array, addressed by name (and index).
-// It is a handle: every call looks the control up again, so a handle kept across an unload of its
-// element throws HostError (the element no longer exists), and one kept across an unload of its
-// window reaches the window created anew.
+// It is a handle: a call finds the control again once anything was unloaded since the handle's last
+// call, so a handle kept across an unload of its element throws HostError (the element no longer
+// exists), and one kept across an unload of its window reaches the window created anew.
 //
 // Properties come in pairs: X() reads, X(value) writes and returns the handle, so writes chain in
 // the order they are written: c.Top(y).Height(h).Visible(true); a value read in a later argument
@@ -27,6 +29,8 @@ class ControleHote {
 public:
     ControleHote(FenetreHote& fenetre, const QString& nom, int index = -1)
         : m_fenetre(&fenetre), m_nom(nom), m_index(index) {}
+    // A handle on an element just found.
+    ControleHote(FenetreHote& fenetre, const QString& nom, int index, ElementHote& element);
 
     GenreControle Genre() const;
     const QString& Nom() const { return m_nom; }
@@ -166,6 +170,7 @@ public:
     int AttendreChargement();
 
 private:
+    ElementHote& Trouve() const;
     ElementHote& Element(const char* membre) const;
     [[noreturn]] void Refuser(const char* membre, const QString& raison) const;
     double Place(double valeur, const char* membre) const;
@@ -177,12 +182,16 @@ private:
     FenetreHote* m_fenetre;
     QString m_nom;
     int m_index;
+    // The element last found, good while the window's elements stay as they were (no unload since).
+    mutable ElementHote* m_element = nullptr;
+    mutable std::uint64_t m_version = 0;
 };
 
 // A control array: element 0 is the design template, never unloaded; indices may have gaps.
 class TableauControles {
 public:
     TableauControles(FenetreHote& fenetre, const QString& nom) : m_fenetre(&fenetre), m_nom(nom) {}
+    TableauControles(FenetreHote& fenetre, const QString& nom, GroupeHote& groupe);
 
     int Count() const;                       // the number of loaded elements
     std::vector<int> Indices() const;        // ascending
@@ -199,8 +208,13 @@ public:
     void DechargerSaufModele() const;
 
 private:
+    GroupeHote& Groupe() const;
+
     FenetreHote* m_fenetre;
     QString m_nom;
+    // The array last found, good while nothing was unloaded since (see ControleHote).
+    mutable GroupeHote* m_groupe = nullptr;
+    mutable std::uint64_t m_version = 0;
 };
 
 }  // namespace pavelin

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QString>
 #include <list>
+#include <map>
 #include <memory>
 
 namespace pavelin {
@@ -38,6 +39,8 @@ struct ProprietesControle {
     QString DialogTitle, FileName, Filter, DefaultExt;
 };
 
+struct GroupeHote;
+
 struct ElementHote {
     GenreControle genre = GenreControle::Label;
     QString nom;              // as the design spells it
@@ -45,7 +48,18 @@ struct ElementHote {
     QString conteneur;        // name of the containing control; empty for the window itself
     ProprietesControle p;
     std::unique_ptr<ZoneDessin> dessin;  // picture boxes only
-    std::list<ElementHote*>::iterator placeZ;   // in its container's front-to-back list
+    GroupeHote* groupe = nullptr;                 // the control or array it belongs to
+    std::list<ElementHote*>* ordre = nullptr;     // its container's front-to-back list
+    std::list<ElementHote*>::iterator placeZ;     // its place there
+};
+
+// A single control (one element, index -1), or a control array with its elements by index, element 0
+// the design template.
+struct GroupeHote {
+    bool tableau = false;
+    QString nom;
+    std::map<int, std::unique_ptr<ElementHote>> elements;
+    ElementHote* devant = nullptr;   // the frontmost element, where a loaded element goes in front of
 };
 
 }  // namespace pavelin

@@ -18,12 +18,6 @@ QString Designation(const ElementHote& e)
 
 }  // namespace
 
-struct FenetreHote::Groupe {
-    bool tableau = false;
-    QString nom;
-    std::map<int, std::unique_ptr<ElementHote>> elements;
-    ElementHote* devant = nullptr;   // the frontmost element, where a loaded element goes in front of
-};
 
 FenetreHote::FenetreHote(ModeleHote& modele, const QString& nom, Conception conception)
     : m_modele(modele), m_nom(nom), m_conception(std::move(conception))
@@ -43,6 +37,7 @@ void FenetreHote::Assurer()
     } catch (...) {
         m_groupes.clear();
         m_ordreZ.clear();
+        ++m_version;
         m_enConception = false;
         throw;
     }
@@ -109,6 +104,7 @@ void FenetreHote::Unload()
     }
     m_groupes.clear();
     m_ordreZ.clear();
+    ++m_version;
     m_chargee = false;
     m_montree = false;
     m_pointeur = 0;
@@ -147,7 +143,7 @@ void FenetreHote::DefinirTaille(double largeur, double hauteur)
 
 // ---- controls ------------------------------------------------------------------------------
 
-FenetreHote::Groupe& FenetreHote::GroupeDe(const QString& nom)
+GroupeHote& FenetreHote::GroupeDe(const QString& nom)
 {
     Assurer();
     const auto it = m_groupes.find(nom);
@@ -158,18 +154,23 @@ FenetreHote::Groupe& FenetreHote::GroupeDe(const QString& nom)
 
 ElementHote* FenetreHote::Trouver(const QString& nom, int index)
 {
-    Groupe& groupe = GroupeDe(nom);
+    GroupeHote& groupe = GroupeDe(nom);
     const auto it = groupe.elements.find(groupe.tableau ? index : -1);
     return it == groupe.elements.end() ? nullptr : it->second.get();
 }
 
 ElementHote& FenetreHote::Element(const QString& nom, int index)
 {
-    Groupe& groupe = GroupeDe(nom);
+    GroupeHote& groupe = GroupeDe(nom);
     if (groupe.tableau && index < 0)
         throw HostError(QStringLiteral("Groupe de contrôles adressé sans indice : %1.%2").arg(m_nom, groupe.nom));
     if (!groupe.tableau && index >= 0)
         throw HostError(QStringLiteral("%1.%2 n'est pas un groupe de contrôles").arg(m_nom, groupe.nom));
+    return ElementDuTableau(groupe, index);
+}
+
+ElementHote& FenetreHote::ElementDuTableau(GroupeHote& groupe, int index)
+{
     const auto it = groupe.elements.find(index);
     if (it == groupe.elements.end())
         throw HostError(QStringLiteral("L'élément %1 du groupe de contrôles %2.%3 n'existe pas")
@@ -179,45 +180,25 @@ ElementHote& FenetreHote::Element(const QString& nom, int index)
 
 ControleHote FenetreHote::Controle(const QString& nom)
 {
-    Element(nom, -1);
-    return ControleHote(*this, nom);
+    return ControleHote(*this, nom, -1, Element(nom, -1));
 }
 
 ControleHote FenetreHote::Controle(const QString& nom, int index)
 {
-    Element(nom, index);
-    return ControleHote(*this, nom, index);
+    return ControleHote(*this, nom, index, Element(nom, index));
 }
 
 TableauControles FenetreHote::Controles(const QString& nom)
 {
-    GroupeTableau(nom);
-    return TableauControles(*this, nom);
+    return TableauControles(*this, nom, GroupeTableau(nom));
 }
 
-FenetreHote::Groupe& FenetreHote::GroupeTableau(const QString& nom)
+GroupeHote& FenetreHote::GroupeTableau(const QString& nom)
 {
-    Groupe& groupe = GroupeDe(nom);
+    GroupeHote& groupe = GroupeDe(nom);
     if (!groupe.tableau)
         throw HostError(QStringLiteral("%1.%2 n'est pas un groupe de contrôles").arg(m_nom, groupe.nom));
     return groupe;
-}
-
-int FenetreHote::NombreElements(const QString& nom) { return static_cast<int>(GroupeTableau(nom).elements.size()); }
-
-int FenetreHote::DernierIndice(const QString& nom)
-{
-    const Groupe& groupe = GroupeTableau(nom);
-    return groupe.elements.empty() ? 0 : groupe.elements.rbegin()->first;
-}
-
-std::vector<int> FenetreHote::IndicesTableau(const QString& nom)
-{
-    const Groupe& groupe = GroupeTableau(nom);
-    std::vector<int> indices;
-    for (const auto& [index, element] : groupe.elements)
-        indices.push_back(index);
-    return indices;
 }
 
 ControleHote FenetreHote::Ajouter(GenreControle genre, const QString& nom, int index, const QString& conteneur)
@@ -238,16 +219,15 @@ ControleHote FenetreHote::Ajouter(GenreControle genre, const QString& nom, int i
         element->dessin = std::make_unique<ZoneDessin>();
     if (genre == GenreControle::Shape || genre == GenreControle::Line)
         element->p.BorderStyle = 1;   // drawn with a solid border unless the design says otherwise
-    Groupe& groupe = m_groupes[nom];
+    GroupeHote& groupe = m_groupes[nom];
     groupe.tableau = tableau;
     groupe.nom = element->nom;
-    Inserer(groupe, std::move(element), nullptr);
+    Inserer(groupe, std::move(element), m_ordreZ[conteneur], nullptr);
     return ControleHote(*this, nom, index);
 }
 
-ElementHote& FenetreHote::ChargerElement(const QString& nom, int index)
+ElementHote& FenetreHote::ChargerElement(GroupeHote& groupe, int index)
 {
-    Groupe& groupe = GroupeTableau(nom);
     const auto modeleTrouve = groupe.elements.find(0);
     if (modeleTrouve == groupe.elements.end())
         throw HostError(QStringLiteral("Groupe de contrôles sans modèle : %1.%2").arg(m_nom, groupe.nom));
@@ -266,17 +246,19 @@ ElementHote& FenetreHote::ChargerElement(const QString& nom, int index)
         element->dessin->Redimensionner(element->p.Width, element->p.Height);
         element->dessin->Effacer(element->p.BackColor, element->p.Picture);
     }
-    return Inserer(groupe, std::move(element), groupe.devant);
+    return Inserer(groupe, std::move(element), *modele.ordre, groupe.devant);
 }
 
 // Enters an element in its array, then in the z-order just in front of devant (the container's front
 // when null), so that a failure leaves neither half-made.
-ElementHote& FenetreHote::Inserer(Groupe& groupe, std::unique_ptr<ElementHote> element, ElementHote* devant)
+ElementHote& FenetreHote::Inserer(GroupeHote& groupe, std::unique_ptr<ElementHote> element,
+                                  std::list<ElementHote*>& ordre, ElementHote* devant)
 {
     ElementHote& e = *element;
+    e.groupe = &groupe;
+    e.ordre = &ordre;
     const auto [place, insere] = groupe.elements.emplace(e.index, std::move(element));
     try {
-        auto& ordre = m_ordreZ[e.conteneur];
         e.placeZ = ordre.insert(devant ? devant->placeZ : ordre.begin(), &e);
     } catch (...) {
         groupe.elements.erase(place);
@@ -286,46 +268,58 @@ ElementHote& FenetreHote::Inserer(Groupe& groupe, std::unique_ptr<ElementHote> e
     return e;
 }
 
-void FenetreHote::DechargerElement(const QString& nom, int index)
+void FenetreHote::DechargerElement(GroupeHote& groupe, int index)
 {
-    Groupe& groupe = GroupeTableau(nom);
     if (index == 0)
         throw HostError(QStringLiteral("Impossible de décharger le modèle de création : %1.%2(0)").arg(m_nom, groupe.nom));
     const auto it = groupe.elements.find(index);
     if (it == groupe.elements.end())
         throw HostError(QStringLiteral("L'élément %1 du groupe de contrôles %2.%3 n'existe pas")
                             .arg(index).arg(m_nom, groupe.nom));
-    ElementHote& e = *it->second;
+    Retirer(groupe, it);
+}
+
+void FenetreHote::DechargerSaufModele(GroupeHote& groupe)
+{
+    while (groupe.elements.size() > 1)
+        Retirer(groupe, std::prev(groupe.elements.end()));
+}
+
+// Takes an element out of the z-order and its array, highest index first when a whole array goes.
+void FenetreHote::Retirer(GroupeHote& groupe, std::map<int, std::unique_ptr<ElementHote>>::iterator place)
+{
+    ElementHote& e = *place->second;
     if (groupe.devant == &e)
-        groupe.devant = SuivantDuGroupe(groupe, e);
-    m_ordreZ[e.conteneur].erase(e.placeZ);
-    groupe.elements.erase(it);
+        groupe.devant = SuivantDuGroupe(e);
+    e.ordre->erase(e.placeZ);
+    groupe.elements.erase(place);
+    ++m_version;
 }
 
 // ---- z-order -------------------------------------------------------------------------------
 
 void FenetreHote::Placer(ElementHote& element, int position)
 {
-    Groupe& groupe = GroupeDe(element.nom);
+    GroupeHote& groupe = *element.groupe;
     if (position == 0)
         groupe.devant = &element;
     else if (groupe.devant == &element)
-        if (ElementHote* suivant = SuivantDuGroupe(groupe, element))
+        if (ElementHote* suivant = SuivantDuGroupe(element))
             groupe.devant = suivant;
-    auto& ordre = m_ordreZ[element.conteneur];
+    auto& ordre = *element.ordre;
     ordre.splice(position == 0 ? ordre.begin() : ordre.end(), ordre, element.placeZ);
 }
 
 // The element of the same array next behind e, for when e stops being the frontmost: elements loaded one
 // after the other lie side by side, so the walk is short. The template is always found.
-ElementHote* FenetreHote::SuivantDuGroupe(const Groupe& groupe, const ElementHote& e)
+ElementHote* FenetreHote::SuivantDuGroupe(const ElementHote& e)
 {
-    const auto& ordre = m_ordreZ[e.conteneur];
+    const auto& ordre = *e.ordre;
     for (auto it = std::next(e.placeZ); it != ordre.end(); ++it)
-        if ((*it)->nom == groupe.nom)
+        if ((*it)->groupe == e.groupe)
             return *it;
     for (auto it = ordre.begin(); it != e.placeZ; ++it)   // e was not the frontmost after all
-        if ((*it)->nom == groupe.nom)
+        if ((*it)->groupe == e.groupe)
             return *it;
     return nullptr;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "host/controle_hote.h"
+#include "host/element_hote.h"
 #include "host/genre_controle.h"
 
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <list>
 #include <map>
@@ -13,7 +15,6 @@
 namespace pavelin {
 
 class ModeleHote;
-struct ElementHote;
 
 // One host window. It is created from its design definition on first access; Unload drops every
 // control, and the next access (to the window or any of its controls) creates it anew from the
@@ -28,6 +29,8 @@ public:
     FenetreHote& operator=(const FenetreHote&) = delete;
 
     const QString& Nom() const { return m_nom; }
+    // Changes whenever an element or the window is unloaded: what a handle found before may be gone.
+    std::uint64_t Version() const { return m_version; }
     ModeleHote& Modele() const { return m_modele; }
 
     // Pointer numbers; any of 0 to 15, or 99, is accepted.
@@ -74,21 +77,21 @@ private:
 
     ElementHote* Trouver(const QString& nom, int index);        // nullptr when absent
     ElementHote& Element(const QString& nom, int index);        // throws HostError when absent
-    std::vector<int> IndicesTableau(const QString& nom);
-    int NombreElements(const QString& nom);
-    int DernierIndice(const QString& nom);
-    ElementHote& ChargerElement(const QString& nom, int index);
-    void DechargerElement(const QString& nom, int index);
+    GroupeHote& GroupeDe(const QString& nom);
+    GroupeHote& GroupeTableau(const QString& nom);   // refuses a single control
+    ElementHote& ElementDuTableau(GroupeHote& groupe, int index);
+    ElementHote& ChargerElement(GroupeHote& groupe, int index);
+    void DechargerElement(GroupeHote& groupe, int index);
+    void DechargerSaufModele(GroupeHote& groupe);
     void Placer(ElementHote& element, int position);           // 0 front, 1 back
     // Back to front, windowed controls after the graphical ones.
     std::vector<ElementHote*> EnfantsDuFondVersAvant(const QString& conteneur);
 
-    struct Groupe;
-    ElementHote& Inserer(Groupe& groupe, std::unique_ptr<ElementHote> element, ElementHote* devant);
-    ElementHote* SuivantDuGroupe(const Groupe& groupe, const ElementHote& e);
     void Assurer();
-    Groupe& GroupeDe(const QString& nom);
-    Groupe& GroupeTableau(const QString& nom);   // refuses a single control
+    ElementHote& Inserer(GroupeHote& groupe, std::unique_ptr<ElementHote> element, std::list<ElementHote*>& ordre,
+                         ElementHote* devant);
+    void Retirer(GroupeHote& groupe, std::map<int, std::unique_ptr<ElementHote>>::iterator place);
+    static ElementHote* SuivantDuGroupe(const ElementHote& e);
     std::vector<ElementHote*> DevantVersFond(const QString& conteneur);
 
     ModeleHote& m_modele;
@@ -96,13 +99,14 @@ private:
     Conception m_conception;
     bool m_chargee = false;
     bool m_enConception = false;
+    std::uint64_t m_version = 1;
     bool m_montree = false;
     int m_pointeur = 0;
     QString m_caption;
     double m_largeur = 9600, m_hauteur = 7200;
     Couleur m_fond = 0xF0F0F0;
     bool m_echellePixels = false;
-    std::map<QString, Groupe, SansCasse> m_groupes;
+    std::map<QString, GroupeHote, SansCasse> m_groupes;
     std::map<QString, std::list<ElementHote*>, SansCasse> m_ordreZ;   // front to back, by container
 };
 

@@ -21,12 +21,6 @@ bool IgnorerEchec(const std::function<void()>& instruction)
     }
 }
 
-void IgnorerEchecs(std::initializer_list<std::function<void()>> instructions)
-{
-    for (const auto& instruction : instructions)
-        IgnorerEchec(instruction);
-}
-
 namespace {
 
 QString MessageDeLaFaute()

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <functional>
-#include <initializer_list>
 
 namespace pavelin {
 
@@ -12,8 +11,6 @@ struct Contexte;
 // ErreurExecution it throws (a refused value or a non-finite number, a missing element, an index
 // outside a table, a value that cannot be held). Returns whether the statement ran to its end.
 bool IgnorerEchec(const std::function<void()>& instruction);
-// Runs each statement in turn, skipping those that fail.
-void IgnorerEchecs(std::initializer_list<std::function<void()>> instructions);
 
 // One step of such a drawing, written as the statement it runs:
 //   ETAPE(titre.Left(x + 160));

@@ -75,6 +75,13 @@ void DessinerLecteur(QPainter& p, const QRect& r)
     p.fillRect(r.adjusted(8, r.height() / 2 - 1, -8, -(r.height() / 2 - 1)), QColor(120, 120, 120));
 }
 
+// The pixels a line control's ends span.
+QRect EtendueLigne(const ElementHote& e, double unite)
+{
+    return QRect(QPoint(PixelDe(e.p.X1, unite), PixelDe(e.p.Y1, unite)),
+                 QPoint(PixelDe(e.p.X2, unite), PixelDe(e.p.Y2, unite))).normalized();
+}
+
 // The pixels a control covers: from the pixel of its left (top) edge to the pixel of its right (bottom)
 // edge, so that controls side by side in twips stay side by side in pixels.
 QRect Cadre(const ElementHote& e, double unite)
@@ -92,6 +99,11 @@ public:
     static void DessinerControle(QPainter& p, FenetreHote& f, const ElementHote& e, double unite)
     {
         const QRect r = Cadre(e, unite);
+        // A panel holds thousands of rows of which a viewport shows a few: what lies wholly outside the
+        // part being painted is skipped.
+        const QRect etendue = e.genre == GenreControle::Line ? EtendueLigne(e, unite) : r;
+        if (p.hasClipping() && !p.clipBoundingRect().intersects(QRectF(etendue).adjusted(-1, -1, 1, 1)))
+            return;
         p.save();
         switch (e.genre) {
         case GenreControle::Label: DessinerLabel(p, e, r); break;
@@ -137,6 +149,7 @@ QImage renderWindow(FenetreHote& fenetre)
     QImage image(ZoneDessin::Pixels(fenetre.Width()), ZoneDessin::Pixels(fenetre.Height()), QImage::Format_RGB32);
     image.fill(CouleurQt(fenetre.BackColor()));
     QPainter p(&image);
+    p.setClipRect(image.rect());
     RenduFenetre::DessinerEnfants(p, fenetre, QString(), fenetre.EchellePixels() ? 1.0 : ZoneDessin::TwipsParPixel);
     return image;
 }

@@ -1,6 +1,8 @@
 #include "platform/dates_fichier.h"
 
 #include <QFile>
+#include <cerrno>
+#include <cstdint>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,10 +11,28 @@ namespace pavelin {
 
 namespace {
 
-// A file time to the second, the fraction dropped.
-QDateTime HeureLocale(const statx_timestamp& t, const QTimeZone& fuseau)
+// What the dates need of a file, in seconds since the epoch.
+struct EtatFichier {
+    mode_t mode = 0;
+    std::int64_t creation = 0;  // birth time where the file system keeps one, else the last write
+    std::int64_t ecriture = 0;
+};
+
+std::optional<EtatFichier> Examiner(const char* nom)
 {
-    return QDateTime::fromSecsSinceEpoch(t.tv_sec, fuseau);
+    struct statx etat {};
+    if (statx(AT_FDCWD, nom, AT_STATX_SYNC_AS_STAT, STATX_TYPE | STATX_MTIME | STATX_BTIME, &etat) == 0) {
+        const bool naissance = (etat.stx_mask & STATX_BTIME) != 0;
+        return EtatFichier{etat.stx_mode, (naissance ? etat.stx_btime : etat.stx_mtime).tv_sec, etat.stx_mtime.tv_sec};
+    }
+    // Kernels before 4.11 have no statx, and some container sandboxes refuse it (EPERM): stat knows all
+    // but the birth time.
+    if (errno != ENOSYS && errno != EPERM)
+        return std::nullopt;
+    struct stat ancien {};
+    if (stat(nom, &ancien) != 0)
+        return std::nullopt;
+    return EtatFichier{ancien.st_mode, ancien.st_mtime, ancien.st_mtime};
 }
 
 }  // namespace
@@ -21,13 +41,15 @@ std::optional<DatesFichier> LireDatesFichier(const QString& chemin, const QTimeZ
 {
     // The dates and the right to read, asked of the path: the file need not be opened for either.
     const QByteArray nom = QFile::encodeName(chemin);
-    struct statx etat {};
-    if (statx(AT_FDCWD, nom.constData(), AT_STATX_SYNC_AS_STAT, STATX_TYPE | STATX_MTIME | STATX_BTIME, &etat) != 0
-        || !S_ISREG(etat.stx_mode) || access(nom.constData(), R_OK) != 0)
+    const std::optional<EtatFichier> etat = Examiner(nom.constData());
+    if (!etat || !S_ISREG(etat->mode) || access(nom.constData(), R_OK) != 0)
         return std::nullopt;
-    const bool naissance = (etat.stx_mask & STATX_BTIME) != 0;
-    return DatesFichier{HeureLocale(naissance ? etat.stx_btime : etat.stx_mtime, fuseau),
-                        HeureLocale(etat.stx_mtime, fuseau)};
+    // A TZ naming no zone known to the system gives no zone: the C library then keeps to UTC, and so do we,
+    // rather than leave every date empty.
+    const QTimeZone zone = fuseau.isValid() ? fuseau : QTimeZone::utc();
+    // To the second, the fraction dropped.
+    return DatesFichier{QDateTime::fromSecsSinceEpoch(etat->creation, zone),
+                        QDateTime::fromSecsSinceEpoch(etat->ecriture, zone)};
 }
 
 }  // namespace pavelin

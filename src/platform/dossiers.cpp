@@ -1,5 +1,6 @@
 #include "platform/dossiers.h"
 
+#include <QCoreApplication>
 #include <QStandardPaths>
 
 namespace pavelin {
@@ -11,5 +12,7 @@ QString DossierParametres()
         return force;
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
 }
+
+QString DossierProgramme() { return QCoreApplication::applicationDirPath(); }
 
 }  // namespace pavelin

@@ -8,4 +8,7 @@ namespace pavelin {
 // folder (~/.config/...). It may not exist yet.
 QString DossierParametres();
 
+// The folder of the running program's executable.
+QString DossierProgramme();
+
 }  // namespace pavelin

@@ -4,11 +4,18 @@
 
 namespace pavelin {
 
-QString NomDeFichier(const QString& chemin)
+namespace {
+
+qsizetype DernierSeparateur(const QString& chemin)
 {
-    const qsizetype separateur = std::max(chemin.lastIndexOf(u'/'), chemin.lastIndexOf(u'\\'));
-    return chemin.mid(separateur + 1);
+    return std::max(chemin.lastIndexOf(u'/'), chemin.lastIndexOf(u'\\'));
 }
+
+}  // namespace
+
+QString NomDeFichier(const QString& chemin) { return chemin.mid(DernierSeparateur(chemin) + 1); }
+
+QString DossierDuChemin(const QString& chemin) { return chemin.left(DernierSeparateur(chemin) + 1); }
 
 QString CheminLocal(const QString& chemin)
 {

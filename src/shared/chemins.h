@@ -7,6 +7,8 @@ namespace pavelin {
 
 // The name part of a path: the text after its last '/' or '\' (corpora made on Windows use '\').
 QString NomDeFichier(const QString& chemin);
+// The folder part of a path: its text up to and including its last '/' or '\'; empty when it has none.
+QString DossierDuChemin(const QString& chemin);
 
 // A path read from a corpus file as a path of this system: '\' is a folder separator.
 QString CheminLocal(const QString& chemin);

@@ -72,6 +72,9 @@ struct EtatCorpus {
     Tableau<QString> ThmNom;
     float NbThm = 0;
     Tableau<std::int16_t> ThmActive;
+    // The panel's counters: themes shown, interviews switched on (recounted at each drawing of the bars).
+    std::int16_t NbThmActifs = 0;
+    std::int16_t NbEntActifs = 0;
 
     // Indexed [interview][extract].
     Tableau<Tableau<QString>> XtrDebEnt;
@@ -111,6 +114,9 @@ struct EtatSon {
 struct Dictionnaire {
     Tableau<QString> VarNom;
     Tableau<Tableau<QString>> VarMod;  // [variable][modality]
+    // The flat count: how many interviews have each modality, [variable][modality]; [v][99] counts
+    // those without a value. Made anew by each count.
+    Tableau<Tableau<std::int32_t>> VarEff;
 };
 
 }  // namespace pavelin

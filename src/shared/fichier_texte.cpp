@@ -4,8 +4,8 @@
 
 #include <QSaveFile>
 #include <QStringDecoder>
-#include <QStringEncoder>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -13,35 +13,34 @@ namespace pavelin {
 
 namespace {
 
-constexpr char NomCodage[] = "windows-1252";
-
 QString AffichageLigne(const QString& ligne)
 {
     return QStringLiteral("« ") + ligne + QStringLiteral(" »");
 }
 
 // Windows-1252 is Latin-1 but for the bytes 0x80 to 0x9F. Decoding a file as Latin-1 (Qt's vectorised
-// conversion) and then mending those characters from a table made once by Qt's Windows-1252 codec gives
-// the codec's result several times quicker: a corpus reads thousands of transcriptions at each opening.
+// conversion) and then mending those characters from this table is several times quicker than a codec: a
+// corpus reads thousands of transcriptions at each opening. Held here, not asked of Qt, whose codec
+// exists only where Qt was built with ICU. The five unassigned bytes keep their C1 characters, so that any
+// file read and written back is byte-identical.
 constexpr char16_t DebutDifferences = 0x80;
 constexpr char16_t FinDifferences = 0xA0;
+constexpr std::array<char16_t, FinDifferences - DebutDifferences> Differences{
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 0x80
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 0x88
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 0x90
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 0x98
+};
 
-const std::array<char16_t, FinDifferences - DebutDifferences>& Differences()
+// The byte of a character; nothing for a character Windows-1252 has not.
+std::optional<char> OctetWindows1252(char16_t c)
 {
-    static const auto table = [] {
-        QByteArray octets;
-        for (int b = DebutDifferences; b < FinDifferences; ++b)
-            octets.append(static_cast<char>(b));
-        QStringDecoder decodeur(NomCodage);
-        Q_ASSERT(decodeur.isValid());
-        const QString texte = decodeur.decode(octets);
-        Q_ASSERT(texte.size() == octets.size());
-        std::array<char16_t, FinDifferences - DebutDifferences> t{};
-        for (qsizetype i = 0; i < texte.size(); ++i)
-            t[i] = texte[i].unicode();
-        return t;
-    }();
-    return table;
+    if (c < DebutDifferences || (c >= FinDifferences && c <= 0xFF))
+        return static_cast<char>(c);
+    const auto trouve = std::find(Differences.begin(), Differences.end(), c);
+    if (trouve == Differences.end())
+        return std::nullopt;
+    return static_cast<char>(DebutDifferences + (trouve - Differences.begin()));
 }
 
 // Decodes Windows-1252 bytes at `sortie`, which has room for one character per byte; returns the end.
@@ -50,7 +49,6 @@ QChar* DecoderVers(QChar* sortie, QByteArrayView octets)
     QStringDecoder latin1(QStringDecoder::Latin1);
     QChar* const fin = latin1.appendToBuffer(sortie, octets);
     // Only bytes 0x80 to 0x9F need mending: blocks of eight bytes holding none are passed over at once.
-    const auto& differences = Differences();
     const qsizetype n = octets.size();
     for (qsizetype i = 0; i < n; ++i) {
         if (i + 8 <= n) {
@@ -66,7 +64,7 @@ QChar* DecoderVers(QChar* sortie, QByteArrayView octets)
         }
         const auto octet = static_cast<unsigned char>(octets[i]);
         if (octet >= DebutDifferences && octet < FinDifferences)
-            sortie[i] = QChar(differences[octet - DebutDifferences]);
+            sortie[i] = QChar(Differences[octet - DebutDifferences]);
     }
     return fin;
 }
@@ -78,6 +76,18 @@ QString DecoderWindows1252(QByteArrayView octets)
     QString texte(octets.size(), Qt::Uninitialized);
     DecoderVers(texte.data(), octets);
     return texte;
+}
+
+std::optional<QByteArray> EncoderWindows1252(QStringView texte)
+{
+    QByteArray octets(texte.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        const std::optional<char> octet = OctetWindows1252(texte[i].unicode());
+        if (!octet)
+            return std::nullopt;
+        octets[i] = *octet;
+    }
+    return octets;
 }
 
 qsizetype FinDeLigne(QStringView texte, qsizetype pos)
@@ -119,7 +129,7 @@ QList<QStringView> DecouperLignes(QStringView texte)
 std::optional<QString> LireFichierTexte(const QString& chemin, QString tampon)
 {
     FichierOrdinaire fichier(chemin);
-    if (!fichier.Ouvert())
+    if (!fichier.Ouvert() || fichier.Taille() > TailleMaxFichierTexte)
         return std::nullopt;
     // Decoded piece by piece from a small buffer: the file's bytes are never held whole beside their text,
     // which keeps the reading of many files from growing and shrinking the heap at each one. Reading the
@@ -129,36 +139,58 @@ std::optional<QString> LireFichierTexte(const QString& chemin, QString tampon)
     QChar* fin = texte.data();
     std::array<char, 65536> morceau;
     for (qint64 reste = texte.size(); reste > 0;) {
-        const qint64 lus = fichier.Lire(morceau.data(), std::min<qint64>(reste, morceau.size()));
+        const qint64 demandes = std::min<qint64>(reste, morceau.size());
+        const qint64 lus = fichier.Lire(morceau.data(), demandes);
         if (lus < 0)
             return std::nullopt;
-        if (lus == 0)
-            break;  // the file shrank while being read
         fin = DecoderVers(fin, QByteArrayView(morceau.data(), lus));
+        if (lus < demandes)
+            break;  // the file shrank while being read
         reste -= lus;
     }
     texte.truncate(fin - texte.data());
     return texte;
 }
 
+namespace {
+
+// Appends the line's bytes to `contenu`, or tells why it cannot be written as it is.
+ResultatEcriture::Echec EncoderLigne(const QString& ligne, QByteArray& contenu)
+{
+    if (ligne.contains(u'\r') || ligne.contains(u'\n'))
+        return ResultatEcriture::SautDeLigne;
+    const std::optional<QByteArray> octets = EncoderWindows1252(ligne);
+    if (!octets)
+        return ResultatEcriture::CaractereNonCodable;
+    contenu += *octets;
+    return ResultatEcriture::Aucun;
+}
+
+}  // namespace
+
+bool LigneEnregistrable(const QString& ligne)
+{
+    QByteArray octets;
+    return EncoderLigne(ligne, octets) == ResultatEcriture::Aucun;
+}
+
 ResultatEcriture EcrireFichierTexte(const QString& chemin, const QStringList& lignes)
 {
-    QStringEncoder codeur(NomCodage);
-    Q_ASSERT(codeur.isValid());
     QByteArray contenu;
     for (const QString& ligne : lignes) {
-        if (ligne.contains(u'\r') || ligne.contains(u'\n'))
+        switch (EncoderLigne(ligne, contenu)) {
+        case ResultatEcriture::SautDeLigne:
             return {ResultatEcriture::SautDeLigne,
                     QStringLiteral("Le fichier %1 n'a pas été modifié : le texte suivant contient un saut de ligne :\r%2")
                         .arg(chemin, AffichageLigne(ligne))};
-        const QByteArray octets = codeur.encode(ligne);
-        // Decoding back catches both the refused characters and any approximate mapping of the codec.
-        if (codeur.hasError() || DecoderWindows1252(octets) != ligne)
+        case ResultatEcriture::CaractereNonCodable:
             return {ResultatEcriture::CaractereNonCodable,
                     QStringLiteral("Le fichier %1 n'a pas été modifié : le texte suivant contient des caractères "
                                    "que ce fichier ne peut pas contenir :\r%2")
                         .arg(chemin, AffichageLigne(ligne))};
-        contenu += octets;
+        default:
+            break;
+        }
         contenu += "\r\n";
     }
     if (!RemplacerFichier(chemin, contenu))

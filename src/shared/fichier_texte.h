@@ -3,6 +3,7 @@
 // Text files of the corpus code (corpus, transcriptions, recent list): Windows-1252 on disk, one value a
 // line. Lines end at CR LF, a lone CR or a lone LF when read, and with CR LF when written.
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
@@ -15,6 +16,11 @@ namespace pavelin {
 // Every byte has its character (the five unassigned ones become C1 controls), so encoding the text
 // back gives the same bytes.
 QString DecoderWindows1252(QByteArrayView octets);
+// Nothing when the text holds a character Windows-1252 has not (no best-fit replacement).
+std::optional<QByteArray> EncoderWindows1252(QStringView texte);
+
+// The largest text file read: a larger one is refused as an unreadable one, instead of being loaded whole.
+inline constexpr qint64 TailleMaxFichierTexte = 64 * 1024 * 1024;
 
 // Line ends: CR LF, a lone CR or a lone LF. Positions are indices into the text.
 // Where the line holding `pos` ends: the position of its CR or LF, or the text's size.
@@ -27,7 +33,8 @@ qsizetype DebutDeLigne(QStringView texte, qsizetype pos, qsizetype borne = 0);
 // The lines of a text, without their ends; a last line without an end counts, a final end adds no line.
 QList<QStringView> DecouperLignes(QStringView texte);
 
-// Reads a Windows-1252 text file whole; nothing when it cannot be opened or read. A text handed in as
+// Reads a Windows-1252 text file whole; nothing when it cannot be opened or read, or is larger than
+// TailleMaxFichierTexte. A text handed in as
 // `tampon` lends its storage: a reader of many files hands back the text it has done with, and the heap
 // is not asked for a large block at each file.
 std::optional<QString> LireFichierTexte(const QString& chemin, QString tampon = QString());
@@ -40,6 +47,9 @@ struct ResultatEcriture {
 
     bool Reussi() const { return echec == Aucun; }
 };
+
+// Whether a line can be written as it is: no line break, and every character one that Windows-1252 has.
+bool LigneEnregistrable(const QString& ligne);
 
 // Writes the lines, each followed by CR LF, in Windows-1252, replacing the file only once the new content
 // is complete. A line holding a line break, or a character Windows-1252 has not, is refused before

@@ -5,10 +5,13 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <cerrno>
+#include <filesystem>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace pavelin {
 
@@ -36,11 +39,20 @@ FichierOrdinaire::~FichierOrdinaire()
 
 qint64 FichierOrdinaire::Lire(char* tampon, qint64 taille)
 {
-    ssize_t lus = -1;
-    do {
-        lus = ::read(m_descripteur, tampon, static_cast<std::size_t>(taille));
-    } while (lus < 0 && errno == EINTR);
-    return lus;
+    // A short read is not the end of the file: network and FUSE file systems return fewer bytes than asked.
+    qint64 total = 0;
+    while (total < taille) {
+        const ssize_t lus = ::read(m_descripteur, tampon + total, static_cast<std::size_t>(taille - total));
+        if (lus == 0)
+            break;
+        if (lus < 0) {
+            if (errno == EINTR)
+                continue;
+            return -1;
+        }
+        total += lus;
+    }
+    return total;
 }
 
 QString TrouverFichier(const QString& chemin)
@@ -80,6 +92,33 @@ const IndexDossiers::Dossier& IndexDossiers::Lister(const QString& dossier)
             deja->clear();  // several candidates: none is the file meant
     }
     return *m_dossiers.insert(dossier, std::move(noms));
+}
+
+bool MemeFichier(const QString& a, const QString& b)
+{
+    const auto chemin = [](const QString& nom) { return std::filesystem::path(QFile::encodeName(nom).toStdString()); };
+    std::error_code erreur;
+    return std::filesystem::equivalent(chemin(a), chemin(b), erreur);
+}
+
+bool CopierFichier(const QString& source, const QString& cible)
+{
+    FichierOrdinaire entree(source);
+    QSaveFile sortie(cible);
+    // Unbuffered, as every replacement of a file: a short write must show at once, not pass in commit().
+    if (!entree.Ouvert() || !sortie.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    std::vector<char> morceau(1 << 20);
+    for (;;) {
+        const qint64 lus = entree.Lire(morceau.data(), morceau.size());
+        if (lus < 0)
+            return false;
+        if (lus == 0)
+            break;
+        if (sortie.write(morceau.data(), lus) != lus)
+            return false;
+    }
+    return sortie.commit();
 }
 
 QString NomCompagnonEntretien(const EtatCorpus& corpus, std::size_t i, QStringView extension)

@@ -25,7 +25,7 @@ public:
     bool Ouvert() const { return m_descripteur >= 0; }
     int Descripteur() const { return m_descripteur; }  // -1 when not opened
     qint64 Taille() const { return m_taille; }  // when opened
-    // Reads up to `taille` bytes: fewer at the end of the file, 0 past it, -1 on a failure.
+    // Reads `taille` bytes, fewer only when the file ends first (0 past its end); -1 on a failure.
     qint64 Lire(char* tampon, qint64 taille);
 
 private:
@@ -55,16 +55,21 @@ private:
     QHash<QString, Dossier> m_dossiers;
 };
 
+// Whether a hidden file's exact name is read: the files of the corpus never are, but a sound's dates
+// are asked of its file by name, whatever that name.
+enum class FichiersCaches { Ignores, Lus };
+
 // Reads with `lire` the file that answers to `chemin` as TrouverFichier finds it (through `index` when
 // one is given). The exact name is read straight away, which spares a look-up for each of the thousands of
 // files of a corpus; the folder is searched only when that fails. `lire` gives an optional, empty when the
 // file cannot be read.
 template <typename Lecture>
-auto LireFichierTrouve(const QString& chemin, Lecture lire, IndexDossiers* index = nullptr) -> decltype(lire(chemin))
+auto LireFichierTrouve(const QString& chemin, Lecture lire, IndexDossiers* index = nullptr,
+                       FichiersCaches caches = FichiersCaches::Ignores) -> decltype(lire(chemin))
 {
     if (chemin.isEmpty())
         return std::nullopt;
-    if (!FichierCache(chemin)) {
+    if (caches == FichiersCaches::Lus || !FichierCache(chemin)) {
         if (auto lu = lire(chemin))
             return lu;
     }
@@ -73,6 +78,14 @@ auto LireFichierTrouve(const QString& chemin, Lecture lire, IndexDossiers* index
         return std::nullopt;
     return lire(trouve);
 }
+
+// Whether two paths name the same file (the same path, another spelling of it, a link to it); false when
+// either is missing.
+bool MemeFichier(const QString& a, const QString& b);
+
+// Copies a regular file over `cible` through a temporary file in the target's folder, renamed over it once
+// complete: a failure leaves `cible` as it was. The bytes go through a small buffer, whatever the size.
+[[nodiscard]] bool CopierFichier(const QString& source, const QString& cible);
 
 // The name of a companion file ("Rtr", "Lct", "Bmp") of interview i of the open corpus, its sound being
 // RepProjet followed by Fichier; empty when the sound's name is too short to have one.

@@ -3,6 +3,7 @@
 #include "shared/erreur_execution.h"
 
 #include <QtGlobal>
+#include <algorithm>
 #include <array>
 #include <cfenv>
 #include <charconv>
@@ -59,6 +60,12 @@ std::int64_t DivisionEntiere(double dividende, double diviseur)
     if (b == -1 && a == std::numeric_limits<std::int64_t>::min())
         return std::numeric_limits<std::int64_t>::max();
     return a / b;
+}
+
+float EnFlottant(double valeur)
+{
+    constexpr double Max = std::numeric_limits<float>::max();
+    return static_cast<float>(std::isnan(valeur) ? valeur : std::clamp(valeur, -Max, Max));
 }
 
 QString FormaterUneDecimale(double valeur, const QLocale& locale)

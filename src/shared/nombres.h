@@ -22,6 +22,10 @@ std::int32_t EntierArrondi(double valeur);
 // counts as the bound it passes, and the one quotient past it (the lowest bound over -1) as the highest.
 std::int64_t DivisionEntiere(double dividende, double diviseur);
 
+// A number stored in a 32-bit float, held to that type's finite range (a conversion from beyond it is
+// undefined); an infinity becomes the largest float of its sign, NaN stays NaN.
+float EnFlottant(double valeur);
+
 // The "0.0" display format: one decimal, halves away from zero, the locale's decimal separator.
 QString FormaterUneDecimale(double valeur, const QLocale& locale = QLocale());
 

@@ -3,6 +3,7 @@
 #include "converter/acces_wav.h"
 #include "support/contexte_test.h"
 #include "support/fabrique_wav.h"
+#include "support/fake_affichage.h"
 #include "support/fichiers_test.h"
 
 #include <QDir>
@@ -23,6 +24,7 @@ using test::ContexteTest;
 using test::Contenu;
 using test::EcrireOctets;
 using test::FabriqueWav;
+using test::FakeAffichage;
 using test::LireOctets;
 using test::LimiteTailleFichiers;
 using test::LocaleFrancaise;
@@ -30,38 +32,6 @@ using test::LocaleFrancaise;
 const QString MessageFormat = QStringLiteral("Seuls les fichiers WAV 16 bits mono ou stéréo peuvent être convertis.");
 const QString MessageSansDonnees =
     QStringLiteral("Ce fichier WAV n'a pas de bloc « data » : il ne contient aucun échantillon à convertir.");
-
-// Records what the conversion shows.
-class FakeAffichage : public AffichageConversion {
-public:
-    void DefinirProgressionMax(int m) override { max = m; }
-    void DefinirProgressionValeur(int v) override { valeurs.push_back(v); }
-    void DefinirProgressionVisible(bool v) override { visibilites.push_back(v); }
-    QString Titre() const override { return titre; }
-    void DefinirTitre(const QString& t) override { titre = t; ++titresDefinis; }
-    void DefinirPart(const QString& p) override { parts.push_back(p); }
-    void DefinirReste(const QString& r) override { restes.push_back(r); }
-    void Repeindre() override
-    {
-        ++repeints;
-        if (surRepeindre)
-            surRepeindre();
-    }
-    bool AjoutAuCorpusCoche() const override { return coche; }
-    void Fermer() override { ferme = true; }
-
-    int max = -1;
-    std::vector<int> valeurs;
-    std::vector<bool> visibilites;
-    QString titre = QStringLiteral("Conversion");
-    int titresDefinis = 0;
-    std::vector<QString> parts;
-    std::vector<QString> restes;
-    int repeints = 0;
-    bool coche = false;
-    bool ferme = false;
-    std::function<void()> surRepeindre;
-};
 
 class Conversion : public ::testing::Test {
 protected:
@@ -220,9 +190,13 @@ TEST_F(Conversion, EarlierLongerOutputIsReplacedWhole)
 }
 
 // Catches samples taken from offset 44 or a header copied from a file whose data chunk is elsewhere,
-// and a data size that claims more than the file holds.
+// a data size that claims more than the file holds, and the input's format tag kept in the 8-bit PCM output.
 TEST_F(Conversion, NonCanonicalAndOverclaimingInputs)
 {
+    FabriqueWav extensible;
+    extensible.format = 0xFFFE;
+    extensible.tailleFmt = 40;
+    extensible.Echantillons16({32767, 32767, -32768, -32768});
     FabriqueWav format18;
     format18.tailleFmt = 18;
     format18.Echantillons16({32767, 32767, -32768, -32768});
@@ -232,7 +206,8 @@ TEST_F(Conversion, NonCanonicalAndOverclaimingInputs)
     FabriqueWav gonfle;
     gonfle.Echantillons16({32767, 32767, -32768, -32768});
     gonfle.tailleDataAnnoncee = 4000000;
-    for (const auto& [nom, wav] : {std::pair{"fmt18", format18}, {"chunk", avecChunk}, {"gonfle", gonfle}}) {
+    for (const auto& [nom, wav] :
+         {std::pair{"fmt18", format18}, {"chunk", avecChunk}, {"gonfle", gonfle}, {"extensible", extensible}}) {
         SCOPED_TRACE(nom);
         Convertir(Ecrire(QString::fromUtf8(nom) + QStringLiteral(".wav"), wav.Octets()));
         const QByteArray sortie = LireOctets(Chemin(QString::fromUtf8(nom) + QStringLiteral("_8b.Wav")));
@@ -241,6 +216,7 @@ TEST_F(Conversion, NonCanonicalAndOverclaimingInputs)
         EXPECT_EQ(sortie.left(4), "RIFF");
         EXPECT_EQ(sortie.mid(8, 8), "WAVEfmt ");
         EXPECT_EQ(e.TailleFmt, 16);
+        EXPECT_EQ(e.FormatAudio, 1);
         EXPECT_EQ(sortie.mid(36, 4), "data");
         EXPECT_EQ(e.TailleData, 2);
         EXPECT_EQ(e.TailleRiff, 38);

@@ -3,23 +3,40 @@
 #include "support/corpus_test.h"
 
 #include <QFileInfo>
+#include <cerrno>
 #include <ctime>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+// statx as a kernel before 4.11 answers it while this is set; the system's own otherwise.
+static bool statxAbsent = false;
+
+extern "C" int statx(int dossier, const char* chemin, int options, unsigned int masque, struct statx* etat) noexcept
+{
+    if (statxAbsent) {
+        errno = ENOSYS;
+        return -1;
+    }
+    using Statx = int (*)(int, const char*, int, unsigned int, struct statx*);
+    static const auto systeme = reinterpret_cast<Statx>(dlsym(RTLD_NEXT, "statx"));
+    return systeme(dossier, chemin, options, masque, etat);
+}
 
 namespace pavelin {
 namespace {
 
 using test::CorpusTemporaire;
 
-// The local time zone is Paris while this lives (one hour from UTC in winter, two in summer).
-class FuseauParis {
+// TZ names `fuseau` while this lives.
+class Fuseau {
 public:
-    FuseauParis() : m_avant(qgetenv("TZ")), m_avait(qEnvironmentVariableIsSet("TZ"))
+    explicit Fuseau(const char* fuseau) : m_avant(qgetenv("TZ")), m_avait(qEnvironmentVariableIsSet("TZ"))
     {
-        qputenv("TZ", "Europe/Paris");
+        qputenv("TZ", fuseau);
         tzset();
     }
-    ~FuseauParis()
+    ~Fuseau()
     {
         if (m_avait)
             qputenv("TZ", m_avant);
@@ -37,7 +54,7 @@ private:
 // that lies on the other side of a daylight-saving change.
 TEST(Lire_DatesFichier, LastWriteInLocalTimeOfThatDateToTheSecond)
 {
-    FuseauParis paris;
+    Fuseau paris("Europe/Paris");  // one hour from UTC in winter, two in summer
     const struct { const char* saison; QDateTime ecriture; QDateTime attendueUtc; } cas[] = {
         {"hiver", QDateTime(QDate(2024, 1, 15), QTime(14, 5, 9, 870)), QDateTime(QDate(2024, 1, 15), QTime(13, 5, 9), Qt::UTC)},
         {"été", QDateTime(QDate(2024, 7, 15), QTime(14, 5, 9, 870)), QDateTime(QDate(2024, 7, 15), QTime(12, 5, 9), Qt::UTC)},
@@ -80,6 +97,49 @@ TEST(Lire_DatesFichier, CreationDateToTheSecond)
         EXPECT_LE(e.DateAj.toSecsSinceEpoch(), apres);
     } else {
         EXPECT_EQ(e.DateAj, e.DateMod);
+    }
+}
+
+// Writes a file whose last write was at `ecriture`.
+void EcrireDate(const QString& chemin, const QDateTime& ecriture)
+{
+    QFile son(chemin);
+    ASSERT_TRUE(son.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(son.setFileTime(ecriture, QFileDevice::FileModificationTime));
+}
+
+// Catches every date left empty when TZ names no zone the system knows, instead of falling back to UTC
+// as the C library does.
+TEST(Lire_DatesFichier, AnUnknownTimeZoneGivesUtc)
+{
+    Fuseau inconnu("Nulle/Part");
+    CorpusTemporaire corpus;
+    const QDateTime ecriture(QDate(2024, 1, 15), QTime(14, 5, 9), Qt::UTC);
+    EcrireDate(corpus.Chemin("a.wav"), ecriture);
+    const std::int16_t i = corpus.AjouterEntretien("a.wav");
+    Lire_DatesFichier(corpus.t.ctx, i, corpus.corpus().RepProjet + "a.wav");
+    const Entretien& e = corpus.corpus().Entretiens[i];
+    EXPECT_TRUE(e.DateAj.isValid());
+    EXPECT_EQ(e.DateMod, ecriture);
+    EXPECT_EQ(e.DateMod.time(), QTime(14, 5, 9));
+}
+
+// Catches a sound refused because its name begins with a dot (the corpus's hidden-file rule applied to a
+// file the dates open by name), and a system without statx (ENOSYS) taken for a missing file.
+TEST(Lire_DatesFichier, HiddenSoundsAndSystemsWithoutStatx)
+{
+    for (const bool sansStatx : {false, true}) {
+        SCOPED_TRACE(sansStatx ? "sans statx" : "avec statx");
+        CorpusTemporaire corpus;
+        const QDateTime ecriture(QDate(2022, 6, 1), QTime(9, 30, 0));
+        EcrireDate(corpus.Chemin(".son.wav"), ecriture);
+        const std::int16_t i = corpus.AjouterEntretien(".son.wav");
+        statxAbsent = sansStatx;
+        Lire_DatesFichier(corpus.t.ctx, i, corpus.corpus().RepProjet + ".son.wav");
+        statxAbsent = false;
+        EXPECT_TRUE(corpus.t.dialogues.messages.empty());
+        EXPECT_EQ(corpus.corpus().Entretiens[i].DateMod, ecriture);
+        EXPECT_TRUE(corpus.corpus().Entretiens[i].DateAj.isValid());
     }
 }
 

@@ -13,27 +13,25 @@ using test::EcrireOctets;
 using test::LignesCrLf;
 using test::LireOctets;
 
-// Catches a cut at the wrong comma, a name stopped at a later comma, or blanks trimmed away.
+// Catches a cut at the wrong comma, a name stopped at a later comma, blanks trimmed away, or a line short
+// of commas losing its code or its colour.
 TEST(DecouperLigneTheme, CodeColourAndNameAroundTheFirstTwoCommas)
 {
-    const struct { const char* ligne; bool valide; const char* code; const char* couleur; const char* nom; } cas[] = {
-        {"000,&H0, Pas de thématique", true, "000", "&H0", " Pas de thématique"},
-        {"001,255,Rouge, vif, et clair", true, "001", "255", "Rouge, vif, et clair"},
-        {" 002 ,&HFF00 , x ", true, " 002 ", "&HFF00 ", " x "},
-        {"003,,", true, "003", "", ""},
-        {",,", true, "", "", ""},
-        {"004,12", false, "", "", ""},
-        {"sans virgule", false, "", "", ""},
+    const struct { const char* ligne; const char* code; const char* couleur; const char* nom; } cas[] = {
+        {"000,&H0, Pas de thématique", "000", "&H0", " Pas de thématique"},
+        {"001,255,Rouge, vif, et clair", "001", "255", "Rouge, vif, et clair"},
+        {" 002 ,&HFF00 , x ", " 002 ", "&HFF00 ", " x "},
+        {"003,,", "003", "", ""},
+        {",,", "", "", ""},
+        {"004,12", "004", "12", ""},
+        {"sans virgule", "sans virgule", "", ""},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.ligne);
-        const std::optional<LigneTheme> theme = DecouperLigneTheme(QString::fromUtf8(c.ligne));
-        ASSERT_EQ(theme.has_value(), c.valide);
-        if (!theme)
-            continue;
-        EXPECT_EQ(theme->code, QString::fromUtf8(c.code));
-        EXPECT_EQ(theme->couleur, QString::fromUtf8(c.couleur));
-        EXPECT_EQ(theme->nom, QString::fromUtf8(c.nom));
+        const LigneTheme theme = DecouperLigneTheme(QString::fromUtf8(c.ligne));
+        EXPECT_EQ(theme.code, QString::fromUtf8(c.code));
+        EXPECT_EQ(theme.couleur, QString::fromUtf8(c.couleur));
+        EXPECT_EQ(theme.nom, QString::fromUtf8(c.nom));
     }
 }
 

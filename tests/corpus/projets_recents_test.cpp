@@ -1,33 +1,17 @@
 #include "corpus/projets_recents.h"
 
 #include "support/contexte_test.h"
-#include "support/fichiers_test.h"
+#include "support/corpus_test.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace pavelin {
 namespace {
 
+using test::DossierParametresTemporaire;
 using test::EcrireOctets;
 using test::LignesCrLf;
 using test::LireOctets;
-
-// Points the per-user settings folder at a temporary folder for the test's length.
-class DossierParametresTemporaire {
-public:
-    explicit DossierParametresTemporaire(const QString& sousDossier = QString())
-        : m_chemin(sousDossier.isEmpty() ? m_dossier.path() : m_dossier.filePath(sousDossier))
-    {
-        qputenv("PAVELIN_CONFIG_DIR", m_chemin.toLocal8Bit());
-    }
-    ~DossierParametresTemporaire() { qunsetenv("PAVELIN_CONFIG_DIR"); }
-    QString Liste() const { return m_chemin + QStringLiteral("/Projets.ini"); }
-
-private:
-    QTemporaryDir m_dossier;
-    QString m_chemin;
-};
 
 struct CasListe {
     const char* nom;

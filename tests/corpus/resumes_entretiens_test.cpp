@@ -2,6 +2,8 @@
 
 #include "support/corpus_test.h"
 
+#include <cfloat>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace pavelin {
@@ -10,6 +12,7 @@ namespace {
 using test::CorpusTemporaire;
 
 const QStringList SectionsVides{"<|OBS|", ">|OBS|", "<|ATTR|", ">|ATTR|"};
+const QString Zeros300(300, u'0');
 
 struct CasResume {
     const char* nom;
@@ -34,7 +37,8 @@ QStringList Ligne(const Tableau<QString>& t, int n)
 }
 
 // Catches a wrong duration, observation or extract cut, extracts looked for in the wrong lines, times
-// read with a period under French settings, or a share divided by zero or summing what is no number.
+// read with a period under French settings, a share divided by zero or summing what is no number, or a
+// duration or share beyond the range of floats converted instead of held to it.
 TEST_P(Resume, ReadsDurationObservationsExtractsAndShare)
 {
     const CasResume& c = GetParam();
@@ -50,6 +54,7 @@ TEST_P(Resume, ReadsDurationObservationsExtractsAndShare)
     EXPECT_TRUE(corpus.t.dialogues.messages.empty());
     EXPECT_EQ(e.Duree, c.duree);
     EXPECT_FLOAT_EQ(e.PrcRtr, c.prcRtr);
+    EXPECT_FALSE(std::isinf(e.PrcRtr));  // the float comparison takes an infinity for the largest float
     EXPECT_EQ(e.Observations, c.observations);
     const int n = static_cast<int>(c.debuts.size());
     EXPECT_EQ(e.NbExtraits, n);
@@ -85,6 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasResume{"TexteAvantLesMarqueurs",
                   QStringList{"100"} + SectionsVides + QStringList{"Note : début", "Q. ::10::ABC R.", "texte : suite", "fin ::30::"},
                   100, 0.2f, "", {"10"}, {"30"}, {"ABC"}},
+        CasResume{"DureeHorsDesFlottants", QStringList{"1" + QString(60, u'0')} + SectionsVides, FLT_MAX, 0, "", {}, {}, {}},
+        CasResume{"PartHorsDesFlottants", QStringList{"1"} + SectionsVides + QStringList{"::0::AAA", "::1" + Zeros300 + "::"},
+                  1, FLT_MAX, "", {"0"}, {"1" + Zeros300}, {"AAA"}},
         CasResume{"FichierVide", {}, 0, 0, "ancienne", {}, {}, {}}),
     [](const testing::TestParamInfo<CasResume>& info) { return std::string(info.param.nom); });
 

@@ -3,6 +3,7 @@
 #include "support/corpus_test.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace pavelin {
 namespace {
@@ -21,7 +22,8 @@ void PrintTo(const CasAttribut& c, std::ostream* os) { *os << c.nom; }
 class Attributs : public testing::TestWithParam<CasAttribut> {};
 
 // Catches values rounded or read with the locale, blanks not skipped, variables outside 1..99 written
-// (or crashing), a closing tag on a data line read as data, or entries the section does not list changed.
+// (or crashing), a closing tag on a data line read as data, entries the section does not list changed, or
+// values beyond the range of floats converted instead of held to it.
 TEST_P(Attributs, SetsTheValuesTheSectionLists)
 {
     const CasAttribut& c = GetParam();
@@ -56,7 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
                     CasAttribut{"DerniereLigneGagne", {"3,1", "3,2"}, {{3, 2}}},
                     CasAttribut{"FermetureSurLaLigne", {"3,1>|ATTR|", "4,1"}, {}},
                     CasAttribut{"HorsBornesIgnorees", {"0,1", "100,1", "-2,1", "0.5,1", "99.5,1", "99,3"}, {{99, 3}}},
-                    CasAttribut{"SansVirguleIgnoree", {"3 2", "4,1"}, {{4, 1}}}),
+                    CasAttribut{"SansVirguleIgnoree", {"3 2", "4,1"}, {{4, 1}}},
+                    CasAttribut{"HorsDesFlottantsBornee",
+                                {"3,1" + QString(60, u'0'), "4,-1" + QString(400, u'0')},
+                                {{3, std::numeric_limits<float>::max()}, {4, -std::numeric_limits<float>::max()}}}),
     [](const testing::TestParamInfo<CasAttribut>& info) { return std::string(info.param.nom); });
 
 // Catches values changed, or a box shown, when there is nothing to read.

@@ -1,5 +1,6 @@
 #include "data/lecture_dictionnaire.h"
 
+#include "host/modele_hote.h"
 #include "support/corpus_test.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +126,31 @@ TEST(Lire_BaseDonnees, AnUnreadableCorpusLeavesTheDictionaryEmptyWithoutABox)
     Lire_BaseDonnees(corpus.t.ctx);
     EXPECT_TRUE(corpus.t.dialogues.messages.empty());
     EXPECT_TRUE(corpus.t.ctx.dictionnaire.VarNom[0].isEmpty());
+}
+
+// Catches a path on which the data table is not drawn, or drawn before the dictionary is read.
+TEST(Lire_BaseDonnees, DrawsTheDataTableOnEveryPath)
+{
+    const struct { const char* cas; std::optional<QStringList> lignes; std::vector<int> entetes; } cas[] = {
+        {"complet", QStringList{"<|POS|", "1,Sexe", ">|POS|", "<|DIC|", "1,1,Homme", ">|DIC|"}, {0, 1}},
+        {"sans POS", QStringList{"<|DIC|", "1,1,Homme", ">|DIC|"}, {0}},
+        {"sans DIC", QStringList{"<|POS|", "1,Sexe", ">|POS|"}, {0, 1}},
+        {"illisible", std::nullopt, {0}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        CorpusTemporaire corpus;
+        if (c.lignes)
+            corpus.EcrireLignes("corpus.Crp", *c.lignes);
+        corpus.AjouterEntretien("a.wav");
+        Lire_BaseDonnees(corpus.t.ctx);
+        FenetreHote& data = corpus.t.hote.Fenetre("FrmData");
+        EXPECT_EQ(data.Controles("lblvarD").Indices(), c.entetes);
+        const std::vector<OperationDessin>& dessin = data.Controle("PictBase").Journal();
+        ASSERT_FALSE(dessin.empty());
+        EXPECT_EQ(dessin.front().type, OperationDessin::Cls);
+        EXPECT_EQ(dessin.back().couleur, 0x242424);  // the closing line, drawn last
+    }
 }
 
 }  // namespace

@@ -23,11 +23,9 @@ TEST(Garde, IgnorerEchecSauteSeulementLesRefus)
     test::ContexteTest t;
     ControleHote titre = t.hote.Fenetre("FrmEcoute").Controles("LbltitreXtrZ").Load(1);
     std::vector<int> executees;
-    IgnorerEchecs({
-        [&] { executees.push_back(1); },
-        [&] { titre.Width(-40); executees.push_back(2); },
-        [&] { titre.Caption("Thème"); executees.push_back(3); },
-    });
+    ETAPE(executees.push_back(1));
+    ETAPE(titre.Width(-40); executees.push_back(2));
+    ETAPE(titre.Caption("Thème"); executees.push_back(3));
     EXPECT_EQ(executees, (std::vector<int>{1, 3}));
     EXPECT_EQ(titre.Width(), 1000);
     EXPECT_EQ(titre.Caption(), "Thème");

@@ -118,7 +118,8 @@ TEST(Images, ChargementDansLesControles)
     EXPECT_EQ(boite.Image().copy(0, 0, 67, 40), image);
     ControleHote ligne = t.hote.Fenetre("FrmPrincipal").Controles("ImgEnt").Load(1).Picture(LoadPicture(chemin));
     EXPECT_EQ(ligne.Picture(), image);
-    EXPECT_EQ(ligne.Width(), 9600);   // the row picture stretches to its template's size
+    // The row picture stretches to its template's size.
+    EXPECT_EQ(ligne.Width(), t.hote.Fenetre("FrmPrincipal").Controle("ImgEnt", 0).Width());
 }
 
 }  // namespace

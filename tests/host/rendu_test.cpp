@@ -74,11 +74,13 @@ TEST(Rendu, RasterDesBoitesDImage)
 {
     test::ContexteTest t;
     FenetreHote& f = t.hote.Fenetre("FrmEcoute");
-    f.Controle("Picture1").Line(1500, 0, 1500, 1125, 0xFF0000);
-    // Picture1 lies at (0, 1860) twips: pixel row 124.
+    ControleHote picture1 = f.Controle("Picture1");
+    picture1.Line(1500, 0, 1500, 1125, 0xFF0000);
+    // Picture1 lies at the window's left edge.
+    const int haut = static_cast<int>(picture1.Top() / 15);
     const QImage image = renderWindow(f);
-    EXPECT_EQ(image.pixel(100, 124 + 30), Rgb(0xFF0000));
-    EXPECT_EQ(image.pixel(101, 124 + 30), Rgb(0xFFFFFF));
+    EXPECT_EQ(image.pixel(100, haut + 30), Rgb(0xFF0000));
+    EXPECT_EQ(image.pixel(101, haut + 30), Rgb(0xFFFFFF));
 }
 
 }  // namespace

@@ -5,21 +5,23 @@
 namespace pavelin {
 namespace {
 
-// Catches a name part that ignores one of the two separators.
-TEST(NomDeFichier, TextAfterTheLastSlashOrBackslash)
+// Catches a name or folder part that ignores one of the two separators, or that loses or repeats the
+// separator between them.
+TEST(NomDeFichier, NameAfterAndFolderUpToTheLastSlashOrBackslash)
 {
-    const struct { const char* chemin; const char* nom; } cas[] = {
-        {"/home/a/entretien.wav", "entretien.wav"},
-        {"C:\\sons\\entretien.wav", "entretien.wav"},
-        {"corpus/sons\\e1.wav", "e1.wav"},
-        {"corpus\\sons/e1.wav", "e1.wav"},
-        {"seul.wav", "seul.wav"},
-        {"/dossier/", ""},
-        {"", ""},
+    const struct { const char* chemin; const char* dossier; const char* nom; } cas[] = {
+        {"/home/a/entretien.wav", "/home/a/", "entretien.wav"},
+        {"C:\\sons\\entretien.wav", "C:\\sons\\", "entretien.wav"},
+        {"corpus/sons\\e1.wav", "corpus/sons\\", "e1.wav"},
+        {"corpus\\sons/e1.wav", "corpus\\sons/", "e1.wav"},
+        {"seul.wav", "", "seul.wav"},
+        {"/dossier/", "/dossier/", ""},
+        {"", "", ""},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.chemin);
         EXPECT_EQ(NomDeFichier(QString::fromUtf8(c.chemin)), QString::fromUtf8(c.nom));
+        EXPECT_EQ(DossierDuChemin(QString::fromUtf8(c.chemin)), QString::fromUtf8(c.dossier));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "support/fichiers_test.h"
 
+#include <QHash>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -71,6 +72,8 @@ TEST(FichierTexte, EveryByteButLineEndsSurvivesAReadAndAWrite)
 TEST(DecoderWindows1252, AgreesWithQtsCodecForEveryByteAtEveryPlace)
 {
     QStringDecoder codec("windows-1252");
+    if (!codec.isValid())
+        GTEST_SKIP() << "Qt built without ICU has no Windows-1252 codec to compare with";
     for (int octet = 0; octet < 256; ++octet) {
         for (int place = 0; place < 16; ++place) {
             QByteArray octets(17, 'a');
@@ -79,6 +82,28 @@ TEST(DecoderWindows1252, AgreesWithQtsCodecForEveryByteAtEveryPlace)
             SCOPED_TRACE(testing::Message() << octet << " at " << place);
             ASSERT_EQ(DecoderWindows1252(octets), codec.decode(octets));
         }
+    }
+}
+
+// Catches a character written as the wrong byte, one refused that the codec has, or a best-fit
+// replacement ('A' for 'Ā') where the character must be refused.
+TEST(EncoderWindows1252, IsTheInverseOfQtsDecoding)
+{
+    QStringDecoder codec("windows-1252");
+    if (!codec.isValid())
+        GTEST_SKIP() << "Qt built without ICU has no Windows-1252 codec to compare with";
+    QHash<char16_t, char> octets;
+    for (int b = 0; b < 256; ++b)
+        octets.insert(QString(codec.decode(QByteArray(1, static_cast<char>(b)))).at(0).unicode(), static_cast<char>(b));
+    ASSERT_EQ(octets.size(), 256);
+    for (int c = 0; c <= 0xFFFF; ++c) {
+        const auto caractere = static_cast<char16_t>(c);
+        SCOPED_TRACE(c);
+        const std::optional<QByteArray> encode = EncoderWindows1252(QStringView(&caractere, 1));
+        if (octets.contains(caractere))
+            ASSERT_EQ(encode, QByteArray(1, octets.value(caractere)));
+        else
+            ASSERT_FALSE(encode);
     }
 }
 
@@ -94,7 +119,7 @@ TEST(FichierTexte, WritesCrLfAfterEveryLine)
 }
 
 // Catches a text mangled into '?' on disk, or a line break splitting one value into two lines: the old
-// file must stay whole and no temporary file may be left.
+// file must stay whole and no temporary file may be left; the check before any writing refuses the same.
 TEST(FichierTexte, RefusesWhatItCannotWriteFaithfully)
 {
     const struct { QString ligne; ResultatEcriture::Echec echec; } cas[] = {
@@ -111,10 +136,12 @@ TEST(FichierTexte, RefusesWhatItCannotWriteFaithfully)
         ASSERT_TRUE(EcrireOctets(chemin, "ancien\r\n"));
         const ResultatEcriture resultat = EcrireFichierTexte(chemin, {"bon", c.ligne});
         EXPECT_EQ(resultat.echec, c.echec);
+        EXPECT_FALSE(LigneEnregistrable(c.ligne));
         EXPECT_TRUE(resultat.message.contains(chemin));
         EXPECT_EQ(LireOctets(chemin), QByteArray("ancien\r\n"));
         EXPECT_EQ(Contenu(dossier.path()), QStringList{"f.txt"});
     }
+    EXPECT_TRUE(LigneEnregistrable(QString::fromUtf8("Été €, \u0081 et des blancs  ")));
 }
 
 // Catches a replacement that truncates the old file before the new content is safely written.
@@ -133,12 +160,17 @@ TEST(FichierTexte, AFailedWriteLeavesTheOldFileWhole)
     EXPECT_EQ(Contenu(dossier.path()), QStringList{"f.txt"});
 }
 
-// Catches a folder or a missing file read as an empty text.
-TEST(FichierTexte, NothingIsReadFromAFolderOrAMissingFile)
+// Catches a folder or a missing file read as an empty text, or a huge file loaded whole.
+TEST(FichierTexte, NothingIsReadFromAFolderAMissingFileOrAnOversizedOne)
 {
     QTemporaryDir dossier;
     EXPECT_FALSE(LireFichierTexte(dossier.path()));
     EXPECT_FALSE(LireFichierTexte(dossier.filePath("absent.txt")));
+    QFile enorme(dossier.filePath("enorme.txt"));
+    ASSERT_TRUE(enorme.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(enorme.resize(TailleMaxFichierTexte + 1));  // sparse: nothing is written
+    enorme.close();
+    EXPECT_FALSE(LireFichierTexte(enorme.fileName()));
 }
 
 }  // namespace

@@ -1,15 +1,34 @@
 #include "shared/fichiers.h"
 
+#include "shared/fichier_ecoute.h"
+#include "shared/fichier_texte.h"
 #include "support/fichiers_test.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
+#include <atomic>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+// While above 0, a read gives at most that many bytes, as network and FUSE file systems may.
+static std::atomic<int> lectureMax{0};
+
+extern "C" ssize_t read(int descripteur, void* tampon, size_t taille)
+{
+    using Read = ssize_t (*)(int, void*, size_t);
+    static const auto systeme = reinterpret_cast<Read>(dlsym(RTLD_NEXT, "read"));
+    const int max = lectureMax;
+    return systeme(descripteur, tampon, max > 0 ? std::min<size_t>(taille, max) : taille);
+}
 
 namespace pavelin {
 namespace {
 
+using test::Contenu;
 using test::EcrireOctets;
+using test::LireOctets;
 
 // Catches a lookup that is case-sensitive, prefers a case variant to the exact name, picks one of several
 // variants at random, or takes a folder or a hidden file for a file; alone or through a folder index that
@@ -94,6 +113,32 @@ TEST(FichierOrdinaire, OpensRegularFilesOnly)
     EXPECT_EQ(fichier.Lire(octets, sizeof octets), 0);
 }
 
+// Catches a short read taken for the end of the file: a header refused as too short, a text or a
+// listening file cut.
+TEST(FichierOrdinaire, AShortReadIsNotTheEnd)
+{
+    QTemporaryDir d;
+    QByteArray octets;
+    for (int i = 0; i < 100; ++i)
+        octets.append(static_cast<char>('a' + i % 26));
+    ASSERT_TRUE(EcrireOctets(d.filePath("f.Rtr"), octets));
+    lectureMax = 7;
+    FichierOrdinaire fichier(d.filePath("f.Rtr"));
+    char debut[44] = {};
+    const qint64 lusDebut = fichier.Lire(debut, sizeof debut);
+    char reste[100] = {};
+    const qint64 lusReste = fichier.Lire(reste, sizeof reste);
+    const std::optional<QString> texte = LireFichierTexte(d.filePath("f.Rtr"));
+    const std::optional<QByteArray> ecoutes = LireFichierEcoute(d.filePath("f.Rtr"), 1000);
+    lectureMax = 0;
+    EXPECT_EQ(lusDebut, 44);
+    EXPECT_EQ(QByteArray(debut, 44), octets.left(44));
+    EXPECT_EQ(lusReste, 56);
+    EXPECT_EQ(QByteArray(reste, 56), octets.mid(44));
+    EXPECT_EQ(texte, QString::fromLatin1(octets));
+    EXPECT_EQ(ecoutes, octets);
+}
+
 // Catches a reading that skips the exact name, reads a hidden file, or gives up on a case-mismatched
 // file when the exact name is a folder or missing; alone or through a folder index.
 TEST(LireFichierTrouve, ReadsTheExactNameElseTheFileTrouverFichierFinds)
@@ -141,6 +186,46 @@ TEST(NomCompagnonEntretien, FromTheCorpusFolderAndTheInterviewsName)
     corpus.Entretiens.Modifier(2).Fichier = QStringLiteral("ab");
     EXPECT_EQ(NomCompagnonEntretien(corpus, 1, u"Lct"), QStringLiteral("/corpus/sons/e1.Lct"));
     EXPECT_EQ(NomCompagnonEntretien(corpus, 2, u"Rtr"), QString());
+}
+
+// Catches a copy cut at its buffer's size, one that leaves the end of a longer file it replaces, or a
+// failed copy that truncates the target or leaves its temporary file.
+TEST(CopierFichier, ReplacesTheTargetWholeOrNotAtAll)
+{
+    QTemporaryDir d;
+    QByteArray octets(2'500'000, '\0');
+    for (qsizetype i = 0; i < octets.size(); ++i)
+        octets[i] = static_cast<char>(i * 7 % 251);
+    ASSERT_TRUE(EcrireOctets(d.filePath("source.wav"), octets));
+    ASSERT_TRUE(EcrireOctets(d.filePath("cible.wav"), QByteArray(3'000'000, 'x')));
+    EXPECT_TRUE(CopierFichier(d.filePath("source.wav"), d.filePath("cible.wav")));
+    EXPECT_EQ(LireOctets(d.filePath("cible.wav")), octets);
+
+    ASSERT_TRUE(EcrireOctets(d.filePath("cible.wav"), "ancien"));
+    {
+        test::LimiteTailleFichiers disquePlein(1'000'000);
+        EXPECT_FALSE(CopierFichier(d.filePath("source.wav"), d.filePath("cible.wav")));
+    }
+    EXPECT_FALSE(CopierFichier(d.filePath("absent.wav"), d.filePath("cible.wav")));
+    EXPECT_FALSE(CopierFichier(d.path(), d.filePath("cible.wav")));
+    EXPECT_EQ(LireOctets(d.filePath("cible.wav")), "ancien");
+    EXPECT_EQ(Contenu(d.path()), (QStringList{"cible.wav", "source.wav"}));
+}
+
+// Catches another spelling of a path, or a link, taken for another file, or two missing files taken for
+// the same.
+TEST(MemeFichier, SamePathSpellingOrLink)
+{
+    QTemporaryDir d;
+    ASSERT_TRUE(EcrireOctets(d.filePath("a.wav"), "a"));
+    ASSERT_TRUE(EcrireOctets(d.filePath("b.wav"), "a"));
+    ASSERT_TRUE(QFile::link(d.filePath("a.wav"), d.filePath("lien.wav")));
+    const QString autreEcriture = d.path() + "/../" + QFileInfo(d.path()).fileName() + "/./a.wav";
+    EXPECT_TRUE(MemeFichier(d.filePath("a.wav"), d.filePath("a.wav")));
+    EXPECT_TRUE(MemeFichier(autreEcriture, d.filePath("a.wav")));
+    EXPECT_TRUE(MemeFichier(d.filePath("lien.wav"), d.filePath("a.wav")));
+    EXPECT_FALSE(MemeFichier(d.filePath("b.wav"), d.filePath("a.wav")));
+    EXPECT_FALSE(MemeFichier(d.filePath("x.wav"), d.filePath("x.wav")));
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ QByteArray FabriqueWav::Octets() const
 {
     const int alignement = canaux * bits / 8;
     QByteArray fmt;
-    Ajouter16(fmt, 1);
+    Ajouter16(fmt, format);
     Ajouter16(fmt, static_cast<std::uint16_t>(canaux));
     Ajouter32(fmt, static_cast<std::uint32_t>(frequence));
     Ajouter32(fmt, static_cast<std::uint32_t>(frequence * alignement));

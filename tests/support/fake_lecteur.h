@@ -9,7 +9,8 @@ namespace pavelin::test {
 
 // Records what was asked of the player; state and duration are set by the test. A sound set while
 // regardsAvantPret > 0 loads (Transition) until the wait has looked that many times; each look stands for
-// one second of the wait, so a sound that never loads (-1) ends the wait after its limit at once.
+// one second of the wait, so a sound that never loads (-1) ends the wait after its limit at once. Otherwise
+// a sound set is ready at once, unless the test made the player unable to play (Indefini).
 class FakeLecteur : public Lecteur {
 public:
     void DefinirUrl(const QString& url) override
@@ -18,6 +19,8 @@ public:
         journal.push_back(QStringLiteral("Url ") + url);
         if (regardsAvantPret != 0)
             etat = Transition;
+        else if (!url.isEmpty() && etat != Indefini)
+            etat = Pret;  // a new sound stops the one playing and loads at once
     }
     QString Url() const override { return m_url; }
     void Play() override { journal.push_back(QStringLiteral("Play")); etat = EnLecture; }

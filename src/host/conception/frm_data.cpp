@@ -14,8 +14,10 @@ void ConcevoirFrmData(FenetreHote& f)
     f.Ajouter(G::Frame, "Frm_fond_Data").Left(120).Top(120).Width(14700).Height(8400).BackColor(0x1E1E1E);
     f.Ajouter(G::PictureBox, "PictBase", -1, "Frm_fond_Data").Left(0).Top(0).Width(14700).Height(8400)
         .BackColor(0x1E1E1E).ForeColor(0xC0C0C0);
+    // Headers and cells are in the font FrmTAP's LblTestLong measures them with; headers stand out by
+    // their colour and their box.
     f.Ajouter(G::Label, "lblvarD", 0, "PictBase").Left(0).Top(70).Width(1200).Height(285).BackStyle(0)
-        .ForeColor(0xE0E0E0).FontBold(true).Visible(false);
+        .ForeColor(0xFFFFFF).Visible(false);
     f.Ajouter(G::Label, "lblmodD", 0, "PictBase").Left(0).Top(0).Width(99).Height(240).BackStyle(0)
         .ForeColor(0xC0C0C0).Visible(false);
     f.Ajouter(G::Shape, "ShpScroll", 0).Left(14880).Top(120).Width(180).Height(2000).BackStyle(1)

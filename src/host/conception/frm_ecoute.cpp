@@ -15,6 +15,15 @@ using G = GenreControle;
 constexpr double Largeur = 15360;
 constexpr double HautZoom = 4825;      // the bubbles' bottom row lies just below, in FraBulleBas
 
+// Tops of the strips, one under the other.
+constexpr double HautRegle = 720;                      // minute ruler: labels over short ticks
+constexpr double HautVue = HautRegle + 450;            // the whole sound
+constexpr double HautExtraits = HautVue + 1140 + 15;   // the extract time line
+constexpr double HautLectures = HautExtraits + 270;    // listening histogram
+constexpr double HautZoomVue = HautLectures + 960;
+constexpr double HautBulleBas = HautZoomVue + HautZoom;
+constexpr double HautRegleZoom = HautBulleBas + 180;
+
 void Lecture(FenetreHote& f)
 {
     f.Ajouter(G::Player, "Media").Left(120).Top(60).Width(2400).Height(540);
@@ -26,48 +35,53 @@ void Lecture(FenetreHote& f)
 
 void VueEnsemble(FenetreHote& f)
 {
-    f.Ajouter(G::PictureBox, "Pict_tps").Left(0).Top(720).Width(Largeur).Height(1140).BackColor(0xF8F8F8)
+    f.Ajouter(G::PictureBox, "Pict_tps").Left(0).Top(HautRegle).Width(Largeur).Height(450).BackColor(0xF8F8F8)
         .AutoRedraw(true).FontSize(7);
-    f.Ajouter(G::PictureBox, "Picture1").Left(0).Top(1860).Width(Largeur).Height(1140).BackColor(0xFFFFFF)
+    f.Ajouter(G::PictureBox, "Picture1").Left(0).Top(HautVue).Width(Largeur).Height(1140).BackColor(0xFFFFFF)
         .AutoRedraw(true).FontSize(7);
     f.Ajouter(G::Shape, "Shp_visu", -1, "Picture1").Left(0).Top(0).Width(Largeur).Height(1140).BackStyle(0)
         .BorderColor(0xC08000);
     f.Ajouter(G::Shape, "Curseur", -1, "Picture1").Left(0).Top(0).Width(15).Height(1140).BackStyle(1)
         .BackColor(0x0000C0).BorderColor(0x0000C0);
-    // The extract time line, one bar per extract, under the overview.
-    f.Ajouter(G::Shape, "ShpXtr", 0).Left(0).Top(3000).Width(300).Height(240).BackStyle(1).BackColor(0xE0E0E0)
-        .BorderColor(0x606060).Visible(false);
-    f.Ajouter(G::Shape, "ShpXtrInt", 0).Left(15).Top(3060).Width(300).Height(120).BackStyle(1)
-        .BackColor(0xE0E0E0).BorderColor(0xFFFFFF).Visible(false);
-    f.Ajouter(G::Label, "LblXtr", 0).Left(0).Top(3000).Width(300).Height(240).BackStyle(1).BackColor(0xD0D0D0)
-        .Visible(false);
-    f.Ajouter(G::PictureBox, "PictLect").Left(0).Top(3300).Width(Largeur).Height(900).BackColor(0xF8F8F8)
+    // The extract time line: each bar (LblXtr, brought to the front) lies in a frame (ShpXtr) whose top and
+    // bottom lines show above and below it, and on a second shape (ShpXtrInt) a pixel to the right, whose
+    // edge shows as the bar's right shadow.
+    f.Ajouter(G::Shape, "ShpXtr", 0).Left(0).Top(HautExtraits).Width(300).Height(240).BackStyle(1)
+        .BackColor(0xE0E0E0).BorderColor(0x404040).Visible(false);
+    f.Ajouter(G::Shape, "ShpXtrInt", 0).Left(15).Top(HautExtraits + 15).Width(300).Height(210).BackStyle(1)
+        .BackColor(0xE0E0E0).BorderColor(0x404040).Visible(false);
+    f.Ajouter(G::Label, "LblXtr", 0).Left(0).Top(HautExtraits + 15).Width(300).Height(210).BackStyle(1)
+        .BackColor(0xD0D0D0).Visible(false);
+    f.Ajouter(G::PictureBox, "PictLect").Left(0).Top(HautLectures).Width(Largeur).Height(900).BackColor(0xF8F8F8)
         .AutoRedraw(true);
 }
 
+// The zoom's templates are declared back to front. The bubble pieces, the bars and the titles are brought
+// to the front as they are built; the start marks, the colour bars and the texts stay with their
+// templates, under every bubble, whose see-through centre lets them show.
 void Zoom(FenetreHote& f)
 {
-    f.Ajouter(G::PictureBox, "Pict_zoom").Left(0).Top(4260).Width(Largeur).Height(HautZoom).BackColor(0xFFFFFF)
-        .AutoRedraw(true);
+    f.Ajouter(G::PictureBox, "Pict_zoom").Left(0).Top(HautZoomVue).Width(Largeur).Height(HautZoom)
+        .BackColor(0xFFFFFF).AutoRedraw(true);
     const QString zoom = QStringLiteral("Pict_zoom");
     f.Ajouter(G::Shape, "ZoomSelect", -1, zoom).Left(0).Top(0).Width(1500).Height(HautZoom).BackStyle(0)
         .BorderColor(0xC08000).Visible(false);
     f.Ajouter(G::Image, "ImgBulleBlanche", -1, zoom).Left(0).Top(120).Width(3000).Height(1500).Stretch(true)
         .Picture(PieceBulle(1, 1)).Visible(false);
-    f.Ajouter(G::Image, "Imgbulle", 0, zoom).Top(120).Visible(false);
-    f.Ajouter(G::Image, "ImgBulleInt", 0, zoom).Top(300).Height(HautZoom - 300).Stretch(true).Visible(false);
     f.Ajouter(G::Shape, "ShpXtrZ", 0, zoom).Left(0).Top(120).Width(15).Height(HautZoom - 120).BackStyle(1)
         .BackColor(0x404040).BorderColor(0x404040).Visible(false);
-    f.Ajouter(G::Label, "LbltitreXtrZ", 0, zoom).Top(180).Width(1000).Height(240).BackStyle(0).FontBold(true)
-        .Visible(false);
     f.Ajouter(G::Shape, "ShpXtrIntZ", 0, zoom).Left(0).Top(450).Width(300).Height(90).BackStyle(1)
         .BorderColor(0x404040).Visible(false);
     f.Ajouter(G::Label, "LbltxtXtrZ", 0, zoom).Top(600).Width(1000).Height(3900).BackStyle(0).Visible(false);
+    f.Ajouter(G::Image, "Imgbulle", 0, zoom).Top(120).Visible(false);
+    f.Ajouter(G::Image, "ImgBulleInt", 0, zoom).Top(300).Height(HautZoom - 300).Stretch(true).Visible(false);
     f.Ajouter(G::Label, "LblXtrZ", 0, zoom).Left(0).Top(HautZoom - 240).Width(300).Height(180).BackStyle(1)
         .BackColor(0xC0C0C0).Visible(false);
-    f.Ajouter(G::Frame, "FraBulleBas").Left(0).Top(4260 + HautZoom).Width(Largeur).Height(180).BackColor(0xF0F0F0);
+    f.Ajouter(G::Label, "LbltitreXtrZ", 0, zoom).Top(180).Width(1000).Height(240).BackStyle(0).FontBold(true)
+        .Visible(false);
+    f.Ajouter(G::Frame, "FraBulleBas").Left(0).Top(HautBulleBas).Width(Largeur).Height(180).BackColor(0xF0F0F0);
     f.Ajouter(G::Image, "ImgBulleBas", 0, "FraBulleBas").Top(0).Visible(false);
-    f.Ajouter(G::PictureBox, "Pict_tpsZ").Left(0).Top(4260 + HautZoom + 180).Width(Largeur).Height(600)
+    f.Ajouter(G::PictureBox, "Pict_tpsZ").Left(0).Top(HautRegleZoom).Width(Largeur).Height(600)
         .BackColor(0xF8F8F8).AutoRedraw(true).FontSize(7);
 }
 
@@ -84,7 +98,7 @@ void PiecesDeBulle(FenetreHote& f)
 
 void ConcevoirFrmEcoute(FenetreHote& f)
 {
-    f.DefinirTaille(Largeur, 4260 + HautZoom + 180 + 660);
+    f.DefinirTaille(Largeur, HautRegleZoom + 600 + 60);
     f.DefinirBackColor(0xF0F0F0);
     Lecture(f);
     VueEnsemble(f);

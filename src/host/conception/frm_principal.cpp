@@ -22,41 +22,44 @@ void TitreEtCompteurs(FenetreHote& f)
         .Caption("Entretiens");
 }
 
-// Rows of theme i: a colour block, a picture at its bottom, the name on the theme's colour.
+// Rows of theme i: a colour block, a picture beside it at its bottom, the name on the theme's colour.
+// The block and the name are brought in front of the picture: they must not cover it.
 void LegendeThemes(FenetreHote& f)
 {
     f.Ajouter(G::Frame, "Frm_thm").Left(120).Top(840).Width(3000).Height(8000).BackColor(0xF0F0F0);
-    f.Ajouter(G::Image, "ImgCoul", 0, "Frm_thm").Left(30).Top(0).Width(240).Height(240).Stretch(true)
+    f.Ajouter(G::Image, "ImgCoul", 0, "Frm_thm").Left(330).Top(0).Width(240).Height(240).Stretch(true)
         .Picture(ImageTheme()).Visible(false);
     f.Ajouter(G::Shape, "ShpCoul", 0, "Frm_thm").Left(0).Top(0).Width(300).Height(495).BackStyle(1)
         .BorderColor(0x636363).Visible(false);
-    f.Ajouter(G::Label, "LblCoul", 0, "Frm_thm").Left(330).Top(30).Width(2640).Height(285).BackStyle(1)
+    f.Ajouter(G::Label, "LblCoul", 0, "Frm_thm").Left(600).Top(30).Width(2370).Height(285).BackStyle(1)
         .Visible(false);
 }
 
-// One row per interview: number, file name over the waveform picture, a frame over the picture,
-// the on/off switch and the play button; the extract bars and their labels lie over the picture.
+// One row per interview: number, on/off switch, file name, the waveform picture with a frame over it and
+// the play button; the extract bars and their labels lie over the picture. The name stands beside the
+// picture: the bars would cover it, and the highlight sends it behind.
 void PanneauEntretiens(FenetreHote& f)
 {
     f.Ajouter(G::Frame, "Frm_fond_entretiens").Left(3480).Top(840).Width(11400).Height(8000).BackColor(0xF0F0F0);
     f.Ajouter(G::Frame, "Frm_entretiens", -1, "Frm_fond_entretiens").Left(0).Top(0).Width(11400).Height(8000)
         .BackColor(0xF0F0F0);
     const QString panneau = QStringLiteral("Frm_entretiens");
-    f.Ajouter(G::Line, "LigneTps", 0, panneau).X1(680).X2(680).Y1(0).Y2(33500).BorderColor(0xC0C0C0)
+    f.Ajouter(G::Line, "LigneTps", 0, panneau).X1(2460).X2(2460).Y1(0).Y2(33500).BorderColor(0xB0B0B0)
         .Visible(false);
-    f.Ajouter(G::Label, "lblpiste", 0, panneau).Left(0).Top(365).Width(360).Height(375).BackStyle(0)
-        .ForeColor(0x636363).Visible(false);
-    f.Ajouter(G::Image, "ImgOnOff", 0, panneau).Left(380).Top(240).Picture(ImageInterrupteur(true)).Visible(false);
-    f.Ajouter(G::Image, "ImgEnt", 0, panneau).Left(680).Top(240).Width(9600).Height(380).Stretch(true)
+    // The number comes on the caption's second line: a small font keeps it inside the lowest rows.
+    f.Ajouter(G::Label, "lblpiste", 0, panneau).Left(0).Top(365).Width(330).Height(375).BackStyle(0)
+        .ForeColor(0x636363).FontSize(7).Visible(false);
+    f.Ajouter(G::Image, "ImgOnOff", 0, panneau).Left(330).Top(240).Picture(ImageInterrupteur(true)).Visible(false);
+    f.Ajouter(G::Image, "ImgEnt", 0, panneau).Left(2460).Top(240).Width(8220).Height(380).Stretch(true)
         .Picture(ImageOndeVide()).Visible(false);
-    f.Ajouter(G::Shape, "ShpFich", 0, panneau).Left(680).Top(240).Width(9600).Height(380).BackStyle(0)
+    f.Ajouter(G::Shape, "ShpFich", 0, panneau).Left(2460).Top(240).Width(8220).Height(380).BackStyle(0)
         .BackColor(0xFFFFFF).BorderColor(0x808080).Visible(false);
-    f.Ajouter(G::Label, "lblfich", 0, panneau).Left(720).Top(240).Width(4000).Height(380).BackStyle(0)
+    f.Ajouter(G::Label, "lblfich", 0, panneau).Left(630).Top(240).Width(1710).Height(380).BackStyle(0)
         .BackColor(0xFFE8C8).Visible(false);
-    f.Ajouter(G::Image, "ImgPlay", 0, panneau).Left(10340).Top(306).Picture(ImageLecture()).Visible(false);
-    f.Ajouter(G::Shape, "ShpThm", 0, panneau).Left(680).Top(250).Width(300).Height(360).BackStyle(1)
+    f.Ajouter(G::Image, "ImgPlay", 0, panneau).Left(10740).Top(306).Picture(ImageLecture()).Visible(false);
+    f.Ajouter(G::Shape, "ShpThm", 0, panneau).Left(2460).Top(250).Width(300).Height(360).BackStyle(1)
         .BackColor(0xFFFFFF).BorderColor(0x404040).Visible(false);
-    f.Ajouter(G::Label, "Lblthm", 0, panneau).Left(680).Top(250).Width(300).Height(360).BackStyle(0)
+    f.Ajouter(G::Label, "Lblthm", 0, panneau).Left(2460).Top(250).Width(300).Height(360).BackStyle(0)
         .Visible(false);
     // Each piece takes its picture's size; the edges (1, 3, 5, 7) are then stretched along the picture.
     for (int piece = 0; piece < 8; ++piece)
@@ -64,13 +67,14 @@ void PanneauEntretiens(FenetreHote& f)
             .Visible(false);
 }
 
+// The scale's labels start above the pictures' left edge; the scroll bar's track lies behind its thumb.
 void EchelleEtDefilement(FenetreHote& f)
 {
-    f.Ajouter(G::PictureBox, "PictTps").Left(4160).Top(600).Width(10200).Height(240).BackColor(0xF0F0F0)
+    f.Ajouter(G::PictureBox, "PictTps").Left(5940).Top(600).Width(8820).Height(240).BackColor(0xF0F0F0)
         .FontSize(7);
+    f.Ajouter(G::Line, "LigneScroll").X1(15030).X2(15030).Y1(840).Y2(8840).BorderColor(0xC0C0C0).Visible(false);
     f.Ajouter(G::Shape, "ShpScroll").Left(14940).Top(840).Width(180).Height(2000).BackStyle(1)
         .BackColor(0xA0A0A0).BorderColor(0x808080).Visible(false);
-    f.Ajouter(G::Line, "LigneScroll").X1(15030).X2(15030).Y1(840).Y2(8840).BorderColor(0xC0C0C0).Visible(false);
     f.Ajouter(G::Label, "LblScroll").Left(14940).Top(840).Width(180).Height(8000).BackStyle(0).Visible(false);
     f.Ajouter(G::ProgressBar, "ProgressBar1").Left(3480).Top(8940).Width(11400).Height(240).Visible(false);
 }

@@ -58,13 +58,14 @@ QImage ImageLecture()
     });
 }
 
+// A silent waveform: a black middle line on white, as the saved waveforms are drawn, so that the extract
+// bars merged over it colour the line.
 QImage ImageOndeVide()
 {
     QImage image(64, 16, QImage::Format_RGB32);
-    image.fill(QColor(236, 236, 236));
+    image.fill(Qt::white);
     QPainter p(&image);
-    p.setPen(QColor(180, 180, 180));
-    p.drawLine(0, 8, 63, 8);
+    p.fillRect(0, 7, 64, 2, Qt::black);
     return image;
 }
 
@@ -121,7 +122,7 @@ QImage PieceSurlignage(int piece)
 
 QImage PieceBulle(int colonne, int ligne)
 {
-    static const QImage cadre = CadreArrondi(QColor(90, 90, 90), QColor(255, 255, 240, 150), 1);
+    static const QImage cadre = CadreArrondi(QColor(90, 90, 90), QColor(255, 255, 235, 70), 1);
     return Piece(cadre, colonne, ligne);
 }
 

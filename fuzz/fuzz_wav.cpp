@@ -1,0 +1,222 @@
+// WAV header reader, data locator and conversion on arbitrary bytes.
+
+#include "converter/acces_wav.h"
+#include "converter/mod_conversion.h"
+#include "support/cible.h"
+#include "support/contexte_test.h"
+#include "support/fabrique_wav.h"
+#include "support/fichiers_test.h"
+#include "transcriptions/donnees_wav.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <algorithm>
+#include <cmath>
+
+namespace pavelin::fuzz {
+
+namespace {
+
+using test::FabriqueWav;
+
+// The progress display, checked as the conversion drives it: a maximum above 0, values that never go
+// back nor past it, a share in percent, shown in the caption too.
+class AffichageVerifie : public AffichageConversion {
+public:
+    void DefinirProgressionMax(int max) override
+    {
+        VERIFIER(max > 0);
+        m_max = max;
+    }
+    void DefinirProgressionValeur(int valeur) override
+    {
+        VERIFIER(valeur >= m_valeur && valeur <= m_max);
+        m_valeur = valeur;
+    }
+    void DefinirPart(const QString& part) override
+    {
+        VERIFIER(part.endsWith(u'%') && part.size() <= 7);  // "100,0%" at most
+        m_part = part;
+    }
+    void DefinirTitre(const QString& titre) override
+    {
+        VERIFIER(titre.startsWith(QStringLiteral("Conversion... ")));
+        m_titre = titre;
+    }
+    QString Titre() const override { return m_titre; }
+    void Repeindre() override { VERIFIER(m_titre == QStringLiteral("Conversion... ") + m_part); }
+    void DefinirProgressionVisible(bool) override {}
+    void DefinirReste(const QString&) override {}
+    bool AjoutAuCorpusCoche() const override { return false; }
+    void Fermer() override {}
+
+private:
+    int m_max = 0;
+    int m_valeur = 0;
+    QString m_part;
+    QString m_titre;
+};
+
+// Where the locator must find the data: the first "data" wholly inside the first 255 bytes, its size
+// within the file.
+struct DonneesAttendues {
+    qsizetype tag = -1;
+    bool trouvees = false;
+    quint32 taille = 0;
+};
+
+DonneesAttendues Attendues(QByteArrayView entree)
+{
+    DonneesAttendues d;
+    d.tag = entree.first(std::min<qsizetype>(entree.size(), 255)).indexOf(QByteArrayView("data"));
+    d.trouvees = d.tag >= 0 && d.tag + 8 <= entree.size();
+    if (d.trouvees)
+        d.taille = qFromLittleEndian<quint32>(entree.data() + d.tag + 4);
+    return d;
+}
+
+void VerifierLecteurs(const QString& chemin, QByteArrayView entree)
+{
+    test::ContexteTest& t = EtatVide();
+    FichierWav wav(chemin);
+    const std::optional<EnteteWav> entete = Lire_EnteteWav_Verifie(t.ctx, wav);
+    VERIFIER(entete.has_value() == (entree.size() >= EnteteWav::Taille));
+    VERIFIER(t.dialogues.messages.size() == (entete ? 0u : 1u));
+    if (entete)
+        VERIFIER(OctetsEntete(*entete) == entree.first(EnteteWav::Taille));
+
+    QFile fichier(chemin);
+    VERIFIER(fichier.open(QIODevice::ReadOnly));
+    DonneesWav donnees;
+    const bool trouvees = Localiser_Donnees(fichier, donnees);
+    const DonneesAttendues attendues = Attendues(entree);
+    VERIFIER(donnees.Tampon == entree.first(std::min<qsizetype>(entree.size(), 255)));
+    VERIFIER(donnees.PosData == attendues.tag + 5);
+    VERIFIER(trouvees == attendues.trouvees);
+    VERIFIER(donnees.TailleDonnees == attendues.taille);
+}
+
+// The output byte of frame i, from the input's samples: (s + 32768) / 256 for mono, the mean of both
+// channels so shifted, rounded half to even, / 256 for stereo. Bytes past the input's end count as 0.
+std::uint8_t OctetAttendu(QByteArrayView entree, qsizetype debut, int k)
+{
+    const auto echantillon = [&](qsizetype p) {
+        char octets[2] = {p < entree.size() ? entree[p] : '\0', p + 1 < entree.size() ? entree[p + 1] : '\0'};
+        return qFromLittleEndian<qint16>(octets) + 32768;
+    };
+    if (k == 2)
+        return static_cast<std::uint8_t>(echantillon(debut) / 256);
+    const int somme = echantillon(debut) + echantillon(debut + 2);
+    int moyenne = somme / 2;
+    if (somme % 2 != 0 && moyenne % 2 != 0)
+        ++moyenne;
+    return static_cast<std::uint8_t>(moyenne / 256);
+}
+
+void VerifierSortie(const QString& chemin, QByteArrayView entree)
+{
+    const QByteArray sortie = test::LireOctets(chemin);
+    VERIFIER(sortie.size() >= EnteteWav::Taille);
+    const EnteteWav source = EnteteDepuisOctets(entree.data());
+    const EnteteWav e = EnteteDepuisOctets(sortie.constData());
+    const qsizetype N = sortie.size() - EnteteWav::Taille;
+    VERIFIER(sortie.first(4) == "RIFF" && sortie.mid(8, 8) == "WAVEfmt " && sortie.mid(36, 4) == "data");
+    VERIFIER(e.TailleRiff == N + 36 && e.TailleData == N && e.TailleFmt == 16);
+    VERIFIER(e.FormatAudio == 1 && e.NbCanaux == 1 && e.BitsParEch == 8 && e.AlignBloc == 1);
+    VERIFIER(e.Frequence == source.Frequence);
+
+    VERIFIER(source.BitsParEch == 16 && (source.NbCanaux == 1 || source.NbCanaux == 2));
+    const int k = 2 * source.NbCanaux;
+    const DonneesAttendues donnees = Attendues(entree);
+    VERIFIER(donnees.trouvees);
+    const qsizetype debut = donnees.tag + 8;
+    const qsizetype presentes = (std::max<qsizetype>(0, entree.size() - debut) + k - 1) / k;
+    const auto annoncees = static_cast<qsizetype>(std::nearbyint(static_cast<double>(donnees.taille) / k));
+    VERIFIER(N == std::min(presentes, annoncees));
+    for (qsizetype i = 0; i < N; ++i)
+        VERIFIER(static_cast<std::uint8_t>(sortie[EnteteWav::Taille + i]) == OctetAttendu(entree, debut + i * k, k));
+
+    // The output reads back as the canonical file it claims to be.
+    test::ContexteTest& t = EtatVide();
+    FichierWav relu(chemin);
+    VERIFIER(Lire_EnteteWav_Verifie(t.ctx, relu) == e);
+    // The locator takes the first "data" it meets: it finds the output's chunk unless the rate copied from
+    // the input spells the tag in its bytes (1,635,017,060 Hz, say), which no real recording has.
+    if (sortie.indexOf("data") < 36)
+        return;
+    QFile fichier(chemin);
+    VERIFIER(fichier.open(QIODevice::ReadOnly));
+    DonneesWav relues;
+    VERIFIER(Localiser_Donnees(fichier, relues) && relues.PosData == 41 && relues.TailleDonnees == N);
+}
+
+void VerifierConversion(const QTemporaryDir& dossier, QByteArrayView entree)
+{
+    test::ContexteTest& t = EtatVide();
+    AffichageVerifie affichage;
+    Convertir_Wav8b(t.ctx, dossier.filePath("son.wav"), affichage);
+    // One box, the completion's or the failure's; an output in full or none, and no temporary file left.
+    VERIFIER(t.dialogues.messages.size() == 1);
+    const QStringList fichiers = test::Contenu(dossier.path());
+    if (fichiers.size() == 1) {
+        VERIFIER(fichiers.front() == "son.wav");
+        return;
+    }
+    VERIFIER(fichiers.size() == 2 && fichiers.contains("son_8b.Wav"));
+    VerifierSortie(dossier.filePath("son_8b.Wav"), entree);
+}
+
+// A 16-bit stereo file of those samples, to be changed field by field.
+FabriqueWav Wav(const std::vector<std::int16_t>& echantillons)
+{
+    FabriqueWav wav;
+    wav.Echantillons16(echantillons);
+    return wav;
+}
+
+}  // namespace
+
+Graines GrainesDeLaCible()
+{
+    const std::vector<std::int16_t> echantillons{0, 1, -1, 32767, -32768, 255, 256, -257, 12345, -12345};
+    FabriqueWav mono = Wav(echantillons);
+    mono.canaux = 1;
+    FabriqueWav huitBits = Wav(echantillons);
+    huitBits.bits = 8;
+    FabriqueWav extensible = Wav(echantillons);
+    extensible.format = 0xFFFE;
+    extensible.tailleFmt = 40;
+    FabriqueWav fmt18 = Wav(echantillons);
+    fmt18.tailleFmt = 18;
+    FabriqueWav avecChunk = Wav(echantillons);
+    avecChunk.chunkAvantData = QByteArray("LIST\x04\0\0\0abcd", 12);
+    FabriqueWav dataLointaine = Wav(echantillons);
+    dataLointaine.chunkAvantData = "junk" + QByteArray(4, '\0') + QByteArray(230, 'j');
+    FabriqueWav gonfle = Wav(echantillons);
+    gonfle.tailleDataAnnoncee = 4000000;
+    FabriqueWav impair = Wav(echantillons);
+    impair.tailleDataAnnoncee = 7;
+    return {
+        {"stereo.wav", Wav(echantillons).Octets()},
+        {"mono.wav", mono.Octets()},
+        {"huit_bits.wav", huitBits.Octets()},
+        {"extensible.wav", extensible.Octets()},
+        {"fmt18.wav", fmt18.Octets()},
+        {"chunk_avant_data.wav", avecChunk.Octets()},
+        {"data_lointaine.wav", dataLointaine.Octets()},
+        {"data_gonflee.wav", gonfle.Octets()},
+        {"data_impaire.wav", impair.Octets()},
+        {"tronque.wav", Wav(echantillons).Octets().left(30)},
+    };
+}
+
+void EssayerEntree(QByteArrayView entree)
+{
+    QTemporaryDir dossier;
+    VERIFIER(test::EcrireOctets(dossier.filePath("son.wav"), entree.toByteArray()));
+    VerifierLecteurs(dossier.filePath("son.wav"), entree);
+    VerifierConversion(dossier, entree);
+}
+
+}  // namespace pavelin::fuzz

@@ -1,0 +1,175 @@
+#include "corpus/liste_entretiens.h"
+
+#include "converter/formater_duree.h"
+#include "corpus/defilement_entretiens.h"
+#include "corpus/ecoute.h"
+#include "corpus/resumes_entretiens.h"
+#include "data/surlignage_entretien.h"
+#include "host/host_error.h"
+#include "host/images.h"
+#include "host/modele_hote.h"
+#include "platform/dialogues.h"
+#include "shared/fichiers.h"
+#include "shared/nombres.h"
+
+#include <cmath>
+
+namespace pavelin {
+
+namespace {
+
+constexpr double HautPremiereLigne = 240;
+constexpr double BasEchelle = 33500;
+constexpr Couleur GrisEchelle = 0x636363;
+constexpr Couleur GrisDemiPas = 0x242424;
+
+const char* const ControlesDUneLigne[] = {"lblpiste", "lblfich", "ImgEnt", "ShpFich", "ImgOnOff", "ImgPlay"};
+
+// The longest duration of interviews Debut to Fin; 0 when none is above 0.
+float DureeMax(const EtatCorpus& corpus, int Debut, int Fin)
+{
+    float Durmax = 0;
+    for (int i = Debut; i <= Fin; ++i) {
+        if (corpus.Entretiens[i].Duree > Durmax)
+            Durmax = corpus.Entretiens[i].Duree;
+    }
+    return Durmax;
+}
+
+// Ticks every Pas / 2 seconds from 0 to Durmax, labelled every Pas seconds, and one more at Durmax when that
+// is a whole second; the template picture's width spans Durmax.
+void TracerEchelle(FenetreHote& f, float Durmax)
+{
+    ControleHote etiquettes = f.Controle(QStringLiteral("PictTps"));
+    etiquettes.AutoRedraw(true);
+    const int Pas = Durmax >= 360 ? 300 : 60;
+    const double largeur = f.Controle(QStringLiteral("ImgEnt"), 0).Width();
+    // Ticks closer than a pixel show nothing, and a duration from a damaged file would ask for millions.
+    if (!(largeur * (Pas / 2) / Durmax >= ZoneDessin::TwipsParPixel))
+        return;
+    const TableauControles lignes = f.Controles(QStringLiteral("LigneTps"));
+    const double origine = f.Controle(QStringLiteral("LigneTps"), 0).X1();
+    const auto graduer = [&](int t) {
+        const int r = t % Pas;
+        const double x = static_cast<float>(largeur * t / Durmax);
+        if (r == 0) {
+            // The point, in the box's own colour, only moves the drawing position.
+            etiquettes.PSet(x, 0, etiquettes.BackColor()).ForeColor(GrisEchelle).Print(Formater_Duree(t));
+        }
+        ControleHote ligne = lignes.Load(lignes.DernierIndice() + 1).X1(origine + x).X2(origine + x).Y1(0).Y2(BasEchelle);
+        if (r == Pas / 2)
+            ligne.BorderColor(GrisDemiPas);
+        ligne.Visible(true).ZOrder(1);
+    };
+    // Only the multiples of Pas / 2 and Durmax itself get a tick: the other seconds are passed over.
+    int t = 0;
+    for (; t <= Durmax; t += Pas / 2)
+        graduer(t);
+    if (Durmax == std::floor(Durmax) && t - Pas / 2 != Durmax)
+        graduer(EntierArrondi(Durmax));
+}
+
+// The file name without its extension; a name too short to have one is shown whole.
+QString NomAffiche(const QString& Fichier) { return Fichier.size() < 4 ? Fichier : Fichier.chopped(4); }
+
+// The picture's width on the time scale; a duration below 0 or that is no number gets none.
+double LargeurALEchelle(double largeurModele, float Duree, float Durmax)
+{
+    const double part = static_cast<double>(Duree) / Durmax;
+    return part > 0 ? largeurModele * part : 0;
+}
+
+// A cached waveform picture; nothing when it cannot be read. Only a regular file is opened: a pipe named
+// like one would hold the reading.
+std::optional<QImage> LireImage(const QString& chemin)
+{
+    if (!FichierOrdinaire(chemin).Ouvert())
+        return std::nullopt;
+    try {
+        return LoadPicture(chemin);
+    } catch (const HostError&) {
+        return std::nullopt;
+    }
+}
+
+// Rows being rebuilt go first, each array by its own elements: one left short by an interrupted call
+// does not stop the others.
+void RetirerLignes(FenetreHote& f, int Debut, int Fin)
+{
+    if (Debut > f.Controles(QStringLiteral("lblfich")).DernierIndice())
+        return;
+    for (int i = Debut; i <= Fin; ++i) {
+        for (const char* nom : ControlesDUneLigne) {
+            const TableauControles tableau = f.Controles(QLatin1String(nom));
+            if (tableau.Existe(i))
+                tableau.Unload(i);
+        }
+    }
+}
+
+// Row i takes index i in every array of a row, whatever an interrupted call left in other rows.
+void ConstruireLigne(const EtatCorpus& corpus, FenetreHote& f, int i, float Durmax, IndexDossiers& dossiers)
+{
+    const Entretien& entretien = corpus.Entretiens[i];
+    const double h = corpus.HauteurEnt;
+    const double y = (i - 1) * h + HautPremiereLigne;
+    f.Controles(QStringLiteral("lblpiste")).Load(i).Height(h - 125).Top(y + 125).Caption(QStringLiteral("\r%1").arg(i))
+        .Visible(true);
+    ControleHote nom = f.Controles(QStringLiteral("lblfich")).Load(i).Height(h - 120).Top(y)
+                           .Caption(NomAffiche(entretien.Fichier)).Visible(true);
+    ControleHote image = f.Controles(QStringLiteral("ImgEnt")).Load(i).Height(h - 120).Top(y).Visible(true).ZOrder();
+    if (corpus.EchelleTps)
+        image.Width(LargeurALEchelle(f.Controle(QStringLiteral("ImgEnt"), 0).Width(), entretien.Duree, Durmax));
+    nom.ZOrder();
+    if (entretien.Fichier.size() >= 4) {
+        if (const std::optional<QImage> onde = LireFichierTrouve(NomCompagnonEntretien(corpus, i, u"Bmp"), LireImage,
+                                                                 &dossiers))
+            image.Picture(*onde).Tag(entretien.Fichier);
+    }
+    f.Controles(QStringLiteral("ShpFich")).Load(i).Height(h - 120).Width(image.Width()).Top(image.Top()).Visible(true)
+        .ZOrder();
+    f.Controles(QStringLiteral("ImgOnOff")).Load(i).Top(y).Visible(true).ZOrder();
+    f.Controles(QStringLiteral("ImgPlay")).Load(i).Top(y + (h - 120) / 2 - 122).Left(image.Left() + image.Width() + 60)
+        .Visible(true).ZOrder();
+}
+
+}  // namespace
+
+void Afficher_Entretiens(Contexte& ctx, std::int16_t Debut, std::int16_t Fin)
+{
+    EtatCorpus& corpus = ctx.corpus;
+    if (corpus.NbEntretiens == 0)
+        return;
+    FenetreHote& f = ctx.hote.Fenetre(QStringLiteral("FrmPrincipal"));
+    ControleHote progression = f.Controle(QStringLiteral("ProgressBar1"));
+    progression.Max(Fin).Value(1).Visible(true);
+    Lire_Retranscriptions(ctx, 1, corpus.NbEntretiens);
+    const float Durmax = DureeMax(corpus, Debut, Fin);
+    for (int piece = 0; piece < 8; ++piece)
+        f.Controle(QStringLiteral("ImgSurlig"), piece).Visible(false);
+    if (Durmax == 0) {
+        ctx.dialogues.MsgBox(QStringLiteral("Durmax à Zéro"));
+        corpus.EchelleTps = false;
+    }
+    f.Controles(QStringLiteral("LigneTps")).DechargerSaufModele();
+    f.Controle(QStringLiteral("PictTps")).Cls();
+    if (corpus.EchelleTps)
+        TracerEchelle(f, Durmax);
+
+    RetirerLignes(f, Debut, Fin);
+    // One listing per folder for the whole pass over the companion files.
+    IndexDossiers dossiers;
+    for (int i = Debut; i <= Fin; ++i) {
+        progression.Value(i);
+        Calculer_PrcLect(ctx, static_cast<std::int16_t>(i), &dossiers);
+        ConstruireLigne(corpus, f, i, Durmax, dossiers);
+    }
+    const ControleHote derniere = f.Controle(QStringLiteral("ImgEnt"), f.Controles(QStringLiteral("ImgEnt")).DernierIndice());
+    f.Controle(QStringLiteral("Frm_entretiens")).Height(derniere.Top() + derniere.Height());
+    progression.Visible(false);
+    if (corpus.EntCours != 0)
+        Surligner_Entretien(ctx, corpus.EntCours);
+    Ajuster_Defilement(ctx);
+}
+
+}  // namespace pavelin

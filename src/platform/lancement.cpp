@@ -1,0 +1,9 @@
+#include "platform/lancement.h"
+
+#include <QProcess>
+
+namespace pavelin {
+
+bool LancerProgramme(const QString& programme) { return QProcess::startDetached(programme, {}); }
+
+}  // namespace pavelin

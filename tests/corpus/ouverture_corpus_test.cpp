@@ -1,0 +1,338 @@
+#include "corpus/ouverture_corpus.h"
+
+#include "corpus_disque.h"
+#include "host/garde.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace pavelin {
+namespace {
+
+using test::CorpusDisque;
+using test::MessageAffiche;
+
+QStringList Sons(int n)
+{
+    QStringList sons;
+    for (int i = 1; i <= n; ++i)
+        sons << QStringLiteral("e%1.wav").arg(i);
+    return sons;
+}
+
+void ExpectMessage(const MessageAffiche& m, const QString& texte, int style, const QString& titre)
+{
+    EXPECT_EQ(m.texte, texte);
+    EXPECT_EQ(m.style, style);
+    EXPECT_EQ(m.titre, titre);
+}
+
+// No corpus open: nothing an import or a redraw could act on.
+void ExpectAucunCorpus(CorpusDisque& c)
+{
+    const EtatCorpus& corpus = c.corpus();
+    EXPECT_EQ(corpus.NomCorpus, QString());
+    EXPECT_EQ(corpus.RepProjet, QString());
+    EXPECT_EQ(corpus.NbEntretiens, 0);
+    EXPECT_EQ(corpus.NbThm, 0);
+    EXPECT_EQ(corpus.EntCours, 0);
+    EXPECT_EQ(corpus.HauteurEnt, 0);
+    EXPECT_EQ(corpus.Entretiens.Taille(), 0u);
+    EXPECT_EQ(corpus.ThmCode.Taille(), 0u);
+    EXPECT_EQ(c.Principal().Controle("lblCaption", 1).Caption(), QString());
+    EXPECT_EQ(c.Principal().Controles("lblfich").Count(), 1);
+    EXPECT_EQ(c.Principal().MousePointer(), FenetreHote::Fleche);
+}
+
+// Catches a dialog asked with other texts, a chosen corpus not taking every interview and theme whose
+// file exists, an interview left off, a count caption or pointer not as the opening leaves them, or the
+// current interview not where the data table leaves it.
+TEST(Ouvrir_Corpus, ReadsThemesAndInterviewsAndDrawsThem)
+{
+    CorpusDisque c;
+    for (const QString& son : Sons(3))
+        c.EcrireEntretien(son, 30, {"::2::001", "texte", "::12::"});
+    c.EcrireCorpus(Sons(3), {"001,&H60B0F0, Enfance, et famille", "002,255", "003"});
+    c.Ouvrir();
+
+    ASSERT_EQ(c.t.dialogues.ouvertures.size(), 1u);
+    EXPECT_EQ(c.t.dialogues.ouvertures[0].titre, "Choisissez un Corpus");
+    EXPECT_EQ(c.t.dialogues.ouvertures[0].filtre, "Fichiers Corpus (*Crp)|*.Crp");
+    EXPECT_EQ(c.t.dialogues.ouvertures[0].extension, "Crp");
+    EXPECT_TRUE(c.t.dialogues.messages.empty());
+    const EtatCorpus& corpus = c.corpus();
+    EXPECT_EQ(corpus.NomCorpus, c.Fichier());
+    EXPECT_EQ(corpus.RepProjet, c.Dossier() + u'/');
+    ASSERT_EQ(corpus.NbEntretiens, 3);
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(corpus.Entretiens[i].Fichier, Sons(3)[i - 1]);
+        EXPECT_TRUE(corpus.Entretiens[i].Actif);
+        EXPECT_EQ(corpus.Entretiens[i].Duree, 30);
+    }
+    EXPECT_EQ(corpus.NbThm, 4);
+    EXPECT_EQ(corpus.ThmCode[2], "001");
+    EXPECT_EQ(corpus.ThmNom[2], " Enfance, et famille");
+    EXPECT_EQ(corpus.ThmCouleur[3], "255");
+    EXPECT_EQ(corpus.ThmCode[4], "003");
+    EXPECT_EQ(corpus.ThmCouleur[4], "");
+    EXPECT_EQ(corpus.ThmActive.Taille(), 5u);
+    EXPECT_EQ(corpus.ThmActive[4], 1);
+    EXPECT_EQ(corpus.XtrThmEnt[3][1], "001");
+    EXPECT_EQ(corpus.EntCours, 3);
+    FenetreHote& principal = c.Principal();
+    EXPECT_EQ(principal.Controle("lblCaption", 1).Caption(), c.Fichier());
+    EXPECT_EQ(principal.Controle("etq", 0).Caption(), "Thématiques  (4/4)");
+    EXPECT_EQ(principal.Controle("etq", 1).Caption(), "Entretiens  (3/3)");
+    EXPECT_EQ(principal.MousePointer(), FenetreHote::Fleche);
+    EXPECT_TRUE(principal.Controles("lblfich").Existe(3));
+    EXPECT_EQ(test::LireOctets(c.parametres.Liste()), test::LignesCrLf({c.Fichier()}));
+}
+
+struct CasHauteur {
+    const char* nom;
+    int entretiens;
+    bool sansDialogue;  // reopens with OuvrirSansDialogue, the row height of an earlier opening 500
+    float hauteur;
+};
+
+void PrintTo(const CasHauteur& c, std::ostream* os) { *os << c.nom; }
+
+class HauteurDesLignes : public testing::TestWithParam<CasHauteur> {};
+
+// Catches the row height taken from the panel as the last corpus left it rather than the viewport, a
+// division in whole numbers, a clamp missing at either end, a height recomputed when it was kept, or a
+// caption that does not count the interviews.
+TEST_P(HauteurDesLignes, ViewportSharedAmongTheInterviewsWithin335And1020)
+{
+    const CasHauteur& cas = GetParam();
+    CorpusDisque c;
+    for (const QString& son : Sons(cas.entretiens))
+        c.EcrireEntretien(son);
+    c.EcrireCorpus(Sons(cas.entretiens));
+    c.Principal().Controle("Frm_fond_entretiens").Height(5000);
+    c.Principal().Controle("Frm_entretiens").Height(40000);  // as a long corpus opened before left it
+    if (cas.sansDialogue) {
+        c.corpus().OuvrirSansDialogue = true;
+        c.corpus().NomCorpus = c.Fichier();
+        c.corpus().HauteurEnt = 500;
+        Ouvrir_Corpus(c.t.ctx);
+        EXPECT_TRUE(c.t.dialogues.ouvertures.empty());
+    } else {
+        c.Ouvrir();
+    }
+    EXPECT_FLOAT_EQ(c.corpus().HauteurEnt, cas.hauteur);
+    EXPECT_EQ(c.corpus().NbEntretiens, cas.entretiens);
+    EXPECT_EQ(c.Principal().Controle("etq", 1).Caption(), QStringLiteral("Entretiens  (%1/%1)").arg(cas.entretiens));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Panneau, HauteurDesLignes,
+    testing::Values(CasHauteur{"SansEntretien", 0, false, 335}, CasHauteur{"Quatre", 4, false, 1020},
+                    CasHauteur{"Dix", 10, false, 464}, CasHauteur{"Cent", 100, false, 335},
+                    CasHauteur{"SansDialogueGardee", 4, true, 500}, CasHauteur{"SansDialogueSansEntretien", 0, true, 500}),
+    [](const testing::TestParamInfo<CasHauteur>& info) { return std::string(info.param.nom); });
+
+// Catches a missing sound that stops the opening, is boxed more than once, or takes a place in the table.
+TEST(Ouvrir_Corpus, AMissingSoundIsToldAndLeftOut)
+{
+    CorpusDisque c;
+    c.EcrireEntretien("a.wav");
+    c.EcrireEntretien("c.wav");
+    c.EcrireCorpus({"a.wav", "b.wav", "c.wav"});
+    c.Ouvrir();
+    ASSERT_EQ(c.t.dialogues.messages.size(), 1u);
+    ExpectMessage(c.t.dialogues.messages[0], "Le fichier b.wav est introuvable.\rIl ne sera pas ajouté au projet.", 48,
+                  "Fichier introuvable");
+    ASSERT_EQ(c.corpus().NbEntretiens, 2);
+    EXPECT_EQ(c.corpus().Entretiens[1].Fichier, "a.wav");
+    EXPECT_EQ(c.corpus().Entretiens[2].Fichier, "c.wav");
+}
+
+// Catches a theme table that stops at its first size, or refuses the corpus, past 999 themes.
+TEST(Ouvrir_Corpus, PastTheFirstThousandThemesTheTableGrows)
+{
+    CorpusDisque c;
+    QStringList themes;
+    for (int j = 1; j <= 1100; ++j)
+        themes << QStringLiteral("%1,%2, Thème %1").arg(j).arg(j * 997);
+    c.EcrireEntretien("a.wav");
+    c.EcrireCorpus({"a.wav"}, themes);
+    c.Ouvrir();
+    EXPECT_TRUE(c.t.dialogues.messages.empty());
+    EXPECT_EQ(c.corpus().NbThm, 1101);
+    EXPECT_EQ(c.corpus().ThmNom[1101], " Thème 1100");
+    EXPECT_EQ(c.corpus().ThmActive[1101], 1);
+    EXPECT_EQ(c.Principal().Controle("etq", 0).Caption(), "Thématiques  (1101/1101)");
+}
+
+// Catches a reader that expects the sections in their stored order.
+TEST(Ouvrir_Corpus, SectionsInAnyOrder)
+{
+    CorpusDisque c;
+    c.EcrireEntretien("a.wav");
+    c.EcrireLignes("corpus.Crp", {"<|ENTR|", "a.wav", ">|ENTR|", "<|DIC|", ">|DIC|", "<|POS|", ">|POS|", "<|THEM|",
+                                  "001,255,Rouge", ">|THEM|"});
+    c.Ouvrir();
+    EXPECT_TRUE(c.t.dialogues.messages.empty());
+    EXPECT_EQ(c.corpus().NbEntretiens, 1);
+    EXPECT_EQ(c.corpus().NbThm, 1);
+    EXPECT_EQ(c.corpus().ThmNom[1], "Rouge");
+}
+
+struct CasEchec {
+    const char* nom;
+    std::optional<QStringList> lignes;  // none: no file; empty: a folder in its place
+    QString texte;
+    int style;
+    QString titre;
+};
+
+void PrintTo(const CasEchec& c, std::ostream* os) { *os << c.nom; }
+
+class OuvertureEchouee : public testing::TestWithParam<CasEchec> {};
+
+// Catches an opening that stops and leaves the failed corpus (or the one before it) half open, the
+// pointer on the hourglass, or a new attempt at the same file refused as the corpus already open.
+TEST_P(OuvertureEchouee, LeavesNoCorpusOpenAndTheSameFileCanBeTriedAgain)
+{
+    const CasEchec& cas = GetParam();
+    CorpusDisque c;
+    c.EcrireEntretien("a.wav");
+    c.EcrireCorpus({"a.wav"});
+    c.Ouvrir();
+    ASSERT_EQ(c.corpus().NbEntretiens, 1);
+
+    CorpusDisque autre;  // its folder holds the corpus that fails
+    const QString chemin = autre.Fichier();
+    if (cas.lignes && cas.lignes->isEmpty())
+        QDir().mkpath(chemin);
+    else if (cas.lignes)
+        autre.EcrireLignes("corpus.Crp", *cas.lignes);
+    c.t.dialogues.fichiersChoisis.push_back(chemin);
+    Ouvrir_Corpus(c.t.ctx);
+    ASSERT_EQ(c.t.dialogues.messages.size(), 1u);
+    ExpectMessage(c.t.dialogues.messages[0], QString(cas.texte).replace("%1", chemin), cas.style, cas.titre);
+    ExpectAucunCorpus(c);
+
+    QDir(chemin).removeRecursively();
+    autre.EcrireEntretien("b.wav");
+    autre.EcrireCorpus({"b.wav"});
+    c.t.dialogues.messages.clear();
+    c.t.dialogues.fichiersChoisis.push_back(chemin);
+    Ouvrir_Corpus(c.t.ctx);
+    EXPECT_TRUE(c.t.dialogues.messages.empty());
+    EXPECT_EQ(c.corpus().NomCorpus, chemin);
+    EXPECT_EQ(c.corpus().NbEntretiens, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Corpus, OuvertureEchouee,
+    testing::Values(
+        CasEchec{"FichierAbsent", std::nullopt, "Le corpus suivant est inaccessible :\r%1", 48,
+                 "Impossible d'ouvrir le corpus"},
+        CasEchec{"DossierAuLieuDuFichier", QStringList{}, "Le corpus suivant est inaccessible :\r%1", 48,
+                 "Impossible d'ouvrir le corpus"},
+        CasEchec{"SansThematiques", QStringList{"<|them|", "001,1,x", "<|ENTR|", ">|ENTR|"},
+                 "Impossible de trouver la balise d'ouverture des thématiques.", 64,
+                 "Erreur lors de la recherche des thématiques"},
+        CasEchec{"SansEntretiens", QStringList{"<|THEM|", "001,1,x", ">|THEM|", "ENTR"},
+                 "Impossible de trouver la balise d'ouverture des entretiens.", 64,
+                 "Erreur lors de la recherche des entretiens"}),
+    [](const testing::TestParamInfo<CasEchec>& info) { return std::string(info.param.nom); });
+
+// Boxes as the fakes record them, but the box of a missing transcription fails, part-way through the
+// drawing of the interview list, with a fault no drawing step skips.
+class DialoguesQuiEchouent : public test::FakeDialogues {
+public:
+    int MsgBox(const QString& texte, int style, const QString& titre) override
+    {
+        const int reponse = FakeDialogues::MsgBox(texte, style, titre);
+        if (texte.contains(QStringLiteral("Rtr")))
+            throw std::runtime_error("échec d'essai");
+        return reponse;
+    }
+};
+
+// Catches a failure part-way through the drawing that leaves the corpus half open under the entry guard,
+// or the pointer on the hourglass.
+TEST(Ouvrir_Corpus, AFailureWhileDrawingLeavesNoCorpusOpen)
+{
+    CorpusDisque c;
+    DialoguesQuiEchouent dialogues;
+    ModeleHote hote(dialogues, c.t.lecteur);
+    Contexte ctx(dialogues, c.t.horloge, hote);
+    test::EcrireOctets(c.Chemin("a.wav"), test::Wav8BitsMono());  // no transcription: its box fails
+    c.EcrireCorpus({"a.wav"});
+    dialogues.fichiersChoisis.push_back(c.Fichier());
+    EXPECT_FALSE(GarderEntree(ctx, "FrmPrincipal", [&] { Ouvrir_Corpus(ctx); }));
+    ASSERT_FALSE(dialogues.messages.empty());
+    ExpectMessage(dialogues.messages.back(), "Erreur inattendue : l'opération a été interrompue.", 16, "Orvik");
+    EXPECT_EQ(ctx.corpus.NomCorpus, QString());
+    EXPECT_EQ(ctx.corpus.NbEntretiens, 0);
+    EXPECT_EQ(ctx.corpus.Entretiens.Taille(), 0u);
+    FenetreHote& principal = hote.Fenetre("FrmPrincipal");
+    EXPECT_EQ(principal.Controle("lblCaption", 1).Caption(), QString());
+    EXPECT_EQ(principal.Controles("lblfich").Count(), 1);
+    EXPECT_EQ(principal.MousePointer(), FenetreHote::Fleche);
+}
+
+// Catches a cancelled dialog, or the choice of the corpus already open, that reloads or clears anything
+// but the current interview, or leaves the hourglass.
+TEST(Ouvrir_Corpus, CancelOrTheSameCorpusChangesNothingButTheCurrentInterview)
+{
+    CorpusDisque c;
+    c.EcrireEntretien("a.wav");
+    c.EcrireCorpus({"a.wav"});
+    c.Ouvrir();
+    c.EcrireEntretien("b.wav");
+    c.EcrireCorpus({"a.wav", "b.wav"});  // would show if it were read again
+    for (const bool annule : {true, false}) {
+        SCOPED_TRACE(annule ? "annulé" : "le même");
+        c.t.dialogues.messages.clear();
+        c.corpus().EntCours = 1;
+        c.Principal().MousePointer(FenetreHote::Defaut);
+        if (!annule)
+            c.t.dialogues.fichiersChoisis.push_back(c.Fichier());
+        Ouvrir_Corpus(c.t.ctx);
+        if (annule) {
+            EXPECT_TRUE(c.t.dialogues.messages.empty());
+        } else {
+            ASSERT_EQ(c.t.dialogues.messages.size(), 1u);
+            ExpectMessage(c.t.dialogues.messages[0], "Ce corpus est déjà ouvert!", 48, "Orvik");
+        }
+        EXPECT_EQ(c.corpus().EntCours, 0);
+        EXPECT_EQ(c.corpus().NomCorpus, c.Fichier());
+        EXPECT_EQ(c.corpus().NbEntretiens, 1);
+        EXPECT_EQ(c.corpus().Entretiens[1].Fichier, "a.wav");
+        EXPECT_EQ(c.Principal().MousePointer(), FenetreHote::Fleche);
+    }
+}
+
+// Catches an opening that keeps the interview rows, extract bars or highlight of the corpus before.
+TEST(Ouvrir_Corpus, TheNextCorpusStartsOnAnEmptyPanel)
+{
+    CorpusDisque c;
+    for (const QString& son : Sons(5))
+        c.EcrireEntretien(son, 20, {"::1::000", "x", "::9::"});
+    c.EcrireCorpus(Sons(5));
+    c.Ouvrir();
+    ASSERT_TRUE(c.Principal().Controles("lblfich").Existe(5));
+
+    CorpusDisque petit;
+    petit.EcrireEntretien("seul.wav");
+    petit.EcrireCorpus({"seul.wav"});
+    c.t.dialogues.fichiersChoisis.push_back(petit.Fichier());
+    Ouvrir_Corpus(c.t.ctx);
+    FenetreHote& principal = c.Principal();
+    for (const char* nom : {"lblpiste", "lblfich", "ImgEnt", "ShpFich", "ImgOnOff", "ImgPlay"}) {
+        SCOPED_TRACE(nom);
+        EXPECT_EQ(principal.Controles(nom).DernierIndice(), 1);
+    }
+    EXPECT_EQ(principal.Controles("ShpThm").Count(), 1);  // the new interview has no extract
+    EXPECT_EQ(c.corpus().Entretiens[1].Fichier, "seul.wav");
+    EXPECT_EQ(c.corpus().XtrDebEnt[2][1], QString());
+}
+
+}  // namespace
+}  // namespace pavelin
