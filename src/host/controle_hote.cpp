@@ -9,6 +9,7 @@
 #include "shared/textes.h"
 
 #include <QLocale>
+#include <QScopeGuard>
 #include <cmath>
 #include <map>
 #include <unordered_map>
@@ -474,11 +475,7 @@ int ControleHote::AttendreChargement()
     ModeleHote& modele = m_fenetre->Modele();
     const bool avant = modele.Occupe();
     modele.DefinirOccupe(true);
-    struct Fin {
-        ModeleHote& modele;
-        bool avant;
-        ~Fin() { modele.DefinirOccupe(avant); }
-    } fin{modele, avant};
+    const auto fin = qScopeGuard([&] { modele.DefinirOccupe(avant); });
     return modele.lecteur().AttendreChargement();
 }
 
