@@ -3,6 +3,7 @@
 #include "platform/dialogues.h"
 #include "shared/fichier_texte.h"
 
+#include <QLocale>
 #include <QStringList>
 
 namespace pavelin {
@@ -58,6 +59,11 @@ bool Ecrire_Entretiens(Contexte& ctx)
     if (!resultat.Reussi())
         ctx.dialogues.MsgBox(resultat.message, Dialogues::Exclamation, TitreProgramme);
     return resultat.Reussi();
+}
+
+QString PlusGrandNombreDEntretiens()
+{
+    return QLocale(QLocale::French).toString(MaxEntretiens) + QStringLiteral(" entretiens");
 }
 
 }  // namespace pavelin

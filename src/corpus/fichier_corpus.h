@@ -33,4 +33,8 @@ std::optional<Section> TrouverSectionCorpus(Contexte& ctx, QStringView texte, co
 // failure a box says why and the file is left as it was. True when the file was rewritten.
 [[nodiscard]] bool Ecrire_Entretiens(Contexte& ctx);
 
+// The most interviews a corpus can hold, as the boxes that refuse more say it ("32 767 entretiens"): their
+// count is a 16-bit number.
+QString PlusGrandNombreDEntretiens();
+
 }  // namespace pavelin

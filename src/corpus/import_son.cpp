@@ -136,16 +136,43 @@ bool NomEnregistrable(Contexte& ctx, const QString& NomCourt)
     return false;
 }
 
-bool DejaDansLeCorpus(Contexte& ctx, const QString& NomCourt)
+// Whether the new name would be an interview's already, as the program finds files: its sound, or any of
+// its companion files, would be that interview's, and writing either one's would write the other's.
+bool PrisParUnEntretien(const EtatCorpus& corpus, const QString& NomCourt)
 {
-    const EtatCorpus& corpus = ctx.corpus;
+    static constexpr QStringView Compagnons[] = {u"Rtr", u"Lct", u"Bmp"};
+    IndexDossiers index;
+    const QString son = CheminDuSon(corpus.RepProjet, NomCourt);
     for (int i = 1; i <= corpus.NbEntretiens; ++i) {
-        if (corpus.Entretiens[i].Fichier == NomCourt) {
-            ctx.dialogues.MsgBox(QStringLiteral("Le fichier %1 est déjà présent dans le projet.").arg(NomCourt),
-                                 Dialogues::Exclamation, TitreProgramme);
+        const QString autre = CheminDuSon(corpus.RepProjet, corpus.Entretiens[i].Fichier);
+        if (DesignentLeMemeFichier(son, autre, index))
             return true;
+        for (const QStringView extension : Compagnons) {
+            if (DesignentLeMemeFichier(NomCompagnon(son, extension), NomCompagnon(autre, extension), index))
+                return true;
         }
     }
+    return false;
+}
+
+bool DejaDansLeCorpus(Contexte& ctx, const QString& NomCourt)
+{
+    if (!PrisParUnEntretien(ctx.corpus, NomCourt))
+        return false;
+    ctx.dialogues.MsgBox(QStringLiteral("Le fichier %1 est déjà présent dans le projet.").arg(NomCourt),
+                         Dialogues::Exclamation, TitreProgramme);
+    return true;
+}
+
+// The interview count is a 16-bit number: a corpus that holds the most it can count takes no more.
+bool PlaceDansLeCorpus(Contexte& ctx)
+{
+    if (ctx.corpus.NbEntretiens < MaxEntretiens)
+        return true;
+    ctx.dialogues.MsgBox(QStringLiteral("Le projet compte déjà %1, le plus grand nombre qu'Orvik peut gérer.\r"
+                                        "Aucun fichier ne peut y être ajouté.")
+                             .arg(PlusGrandNombreDEntretiens()),
+                         Dialogues::Exclamation, TitreProgramme);
     return false;
 }
 
@@ -159,13 +186,13 @@ bool AccepterFichierExterieur(Contexte& ctx)
 
 enum class Copie { Faite, FichierGarde, Echouee };
 
-// Copies the file from outside into the corpus folder as `cible`; a file of that name already there is
+// Copies the file from outside into the corpus folder as `cible`; a file already there (`present`) is
 // replaced only when the user says so, otherwise it is kept and is the one imported.
 Copie CopierDansLeCorpus(Contexte& ctx, FenetreHote& principal, const QString& source, const QString& cible,
-                        const QString& NomCourt)
+                        bool present, const QString& NomCourt)
 {
     principal.MousePointer(FenetreHote::FlecheSablier);
-    if (QFileInfo(cible).isFile()
+    if (present
         && ctx.dialogues.MsgBox(QStringLiteral("Le fichier que vous souhaitez importer (%1 ) existe déjà.\r"
                                                "Voulez-vous l'écraser?")
                                     .arg(NomCourt),
@@ -248,7 +275,7 @@ void ChargerDansLEcoute(Contexte& ctx, const QString& son)
 
 void Importer_FichierSon(Contexte& ctx, QString& NomFich, const QString& dossierProgramme)
 {
-    if (!CorpusOuvert(ctx))
+    if (!CorpusOuvert(ctx) || !PlaceDansLeCorpus(ctx))
         return;
     if (NomFich.isEmpty() && !ChoisirFichierSon(ctx, NomFich))
         return;
@@ -265,24 +292,25 @@ void Importer_FichierSon(Contexte& ctx, QString& NomFich, const QString& dossier
         return;
     }
     const QString source = TrouverFichier(CheminLocal(NomFich));  // the file whose header was read
-    const QString cible = CheminDuSon(corpus.RepProjet, NomCourt);
+    // The corpus folder's file of that name as the program finds it, whatever its capitals: the one asked
+    // about, replaced and imported.
+    const QString present = TrouverFichier(CheminDuSon(corpus.RepProjet, NomCourt));
+    const QString son = present.isEmpty() ? CheminDuSon(corpus.RepProjet, NomCourt) : present;
     // The folder is compared as written; a file that is the target itself under another spelling is not
     // copied onto itself either.
-    const bool dansLeCorpus = DossierDuChemin(NomFich) == corpus.RepProjet || MemeFichier(source, cible);
+    const bool dansLeCorpus = DossierDuChemin(NomFich) == corpus.RepProjet || MemeFichier(source, son);
     if (!dansLeCorpus && !AccepterFichierExterieur(ctx))
         return;
     // From here on, every way out leaves the arrow.
     const auto fleche = qScopeGuard([&] { IgnorerEchec([&] { principal.MousePointer(FenetreHote::Fleche); }); });
     if (!dansLeCorpus) {
-        const Copie copie = CopierDansLeCorpus(ctx, principal, source, cible, NomCourt);
+        const Copie copie = CopierDansLeCorpus(ctx, principal, source, son, !present.isEmpty(), NomCourt);
         // The file kept in the corpus folder is the one imported: the duration is its own.
-        if (copie == Copie::Echouee || (copie == Copie::FichierGarde && !LireEntete(ctx, cible)))
+        if (copie == Copie::Echouee || (copie == Copie::FichierGarde && !LireEntete(ctx, son)))
             return;
     }
 
     principal.MousePointer(FenetreHote::Sablier);
-    const QString trouve = TrouverFichier(cible);
-    const QString son = trouve.isEmpty() ? cible : trouve;
     const bool charge = LecteurCharge(ctx, son);
     ctx.son.DureeSon = DureeDuSon(ctx.Entete);
     if (!charge) {

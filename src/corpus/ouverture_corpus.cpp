@@ -24,6 +24,7 @@ namespace pavelin {
 namespace {
 
 const QString FenetrePrincipale = QStringLiteral("FrmPrincipal");
+const QString TitreImpossibleDOuvrir = QStringLiteral("Impossible d'ouvrir le corpus");
 
 // The Open dialog. False when the user cancels or picks the corpus already open.
 bool ChoisirCorpus(Contexte& ctx, FenetreHote& principal)
@@ -64,6 +65,14 @@ void ViderTables(Contexte& ctx)
     ctx.dictionnaire.VarMod.Recreer(99);
 }
 
+void AfficherCompteurs(Contexte& ctx, FenetreHote& principal)
+{
+    const EtatCorpus& corpus = ctx.corpus;
+    principal.Controle(QStringLiteral("etq"), 0)
+        .Caption(QStringLiteral("Thématiques  (%1/%1)").arg(EntierArrondi(corpus.NbThm)));
+    principal.Controle(QStringLiteral("etq"), 1).Caption(QStringLiteral("Entretiens  (%1/%1)").arg(corpus.NbEntretiens));
+}
+
 // What an opening that stops leaves: no corpus, so that no later import or redraw acts on a half-read one,
 // and a new attempt at the same file is not taken for the corpus already open.
 void OublierCorpus(Contexte& ctx)
@@ -76,6 +85,9 @@ void OublierCorpus(Contexte& ctx)
     FenetreHote& principal = ctx.hote.Fenetre(FenetrePrincipale);
     IgnorerEchec([&] { principal.Controle(QStringLiteral("lblCaption"), 1).Caption(QString()); });
     IgnorerEchec([&] { ViderPanneauEntretiens(principal); });
+    // Neither the corpus before nor the themes of the failed one stay on show.
+    IgnorerEchec([&] { Afficher_Thematiques(ctx); });
+    IgnorerEchec([&] { AfficherCompteurs(ctx, principal); });
 }
 
 std::optional<QString> LireCorpus(Contexte& ctx)
@@ -84,7 +96,7 @@ std::optional<QString> LireCorpus(Contexte& ctx)
     std::optional<QString> texte = FichierCache(nom) ? std::nullopt : LireFichierTexte(nom);
     if (!texte)
         ctx.dialogues.MsgBox(QStringLiteral("Le corpus suivant est inaccessible :\r") + nom, Dialogues::Exclamation,
-                             QStringLiteral("Impossible d'ouvrir le corpus"));
+                             TitreImpossibleDOuvrir);
     return texte;
 }
 
@@ -128,6 +140,13 @@ bool LireEntretiens(Contexte& ctx, QStringView texte)
                                  Dialogues::Exclamation, QStringLiteral("Fichier introuvable"));
             continue;
         }
+        if (corpus.NbEntretiens == MaxEntretiens) {
+            ctx.dialogues.MsgBox(QStringLiteral("Le corpus suivant compte plus de %1, le plus grand nombre qu'Orvik "
+                                                "peut gérer :\r%2")
+                                     .arg(PlusGrandNombreDEntretiens(), corpus.NomCorpus),
+                                 Dialogues::Exclamation, TitreImpossibleDOuvrir);
+            return false;
+        }
         ++corpus.NbEntretiens;
         corpus.Entretiens.Modifier(corpus.NbEntretiens).Fichier = fichier;
     }
@@ -142,14 +161,6 @@ void ActiverTout(EtatCorpus& corpus)
     corpus.ThmActive.Recreer(nbThemes);
     for (int i = 1; i <= nbThemes; ++i)
         corpus.ThmActive.Modifier(i) = 1;
-}
-
-void AfficherCompteurs(Contexte& ctx, FenetreHote& principal)
-{
-    const EtatCorpus& corpus = ctx.corpus;
-    principal.Controle(QStringLiteral("etq"), 0)
-        .Caption(QStringLiteral("Thématiques  (%1/%1)").arg(EntierArrondi(corpus.NbThm)));
-    principal.Controle(QStringLiteral("etq"), 1).Caption(QStringLiteral("Entretiens  (%1/%1)").arg(corpus.NbEntretiens));
 }
 
 // The distance from one interview row to the next: the panel shared among the interviews, unless an

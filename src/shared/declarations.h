@@ -10,6 +10,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <limits>
 
 namespace pavelin {
 
@@ -53,6 +54,9 @@ struct Entretien {
     float PrcRtr = 0;
     std::array<float, 100> Valeurs{};  // indices 1 to 99
 };
+
+// The most interviews NbEntretiens can count.
+inline constexpr std::int16_t MaxEntretiens = std::numeric_limits<std::int16_t>::max();
 
 // The open corpus: interviews, themes and the extracts of all interviews.
 struct EtatCorpus {

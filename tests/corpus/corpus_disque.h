@@ -22,6 +22,16 @@ inline QByteArray Wav8BitsMono(double secondes = 1)
     return wav.Octets();
 }
 
+// `noms` again and again, `n` names in all: a large corpus over a few sounds.
+inline QStringList Repetes(const QStringList& noms, int n)
+{
+    QStringList lignes;
+    lignes.reserve(n);
+    for (int i = 0; i < n; ++i)
+        lignes << noms[i % noms.size()];
+    return lignes;
+}
+
 class CorpusDisque : public CorpusTemporaire {
 public:
     CorpusDisque()

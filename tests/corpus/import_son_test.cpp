@@ -3,11 +3,13 @@
 #include "converter/mod_conversion.h"
 #include "corpus_disque.h"
 #include "shared/erreur_execution.h"
+#include "shared/fichiers.h"
 #include "support/fake_affichage.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QThread>
+#include <map>
 #include <gtest/gtest.h>
 
 namespace pavelin {
@@ -86,10 +88,10 @@ protected:
         EXPECT_EQ(corpus.EntCours, 2);
         const QByteArray fichier = LireOctets(c.Fichier());
         EXPECT_TRUE(fichier.contains(LignesCrLf({"<|ENTR|", "a.wav", nom, ">|ENTR|"}))) << fichier.constData();
-        EXPECT_TRUE(QFileInfo(c.Chemin(nom.chopped(3) + "Rtr")).isFile());
+        EXPECT_FALSE(TrouverFichier(c.Chemin(nom.chopped(3) + "Rtr")).isEmpty());
         EXPECT_TRUE(c.Principal().Controles("lblfich").Existe(2));
         EXPECT_TRUE(Ecoute().Visible());
-        EXPECT_EQ(Ecoute().Controle("Media").Url(), c.Chemin(nom));
+        EXPECT_EQ(Ecoute().Controle("Media").Url(), TrouverFichier(c.Chemin(nom)));
         EXPECT_NE(Ecoute().MousePointer(), FenetreHote::Sablier);
         EXPECT_EQ(c.Principal().MousePointer(), FenetreHote::Fleche);
     }
@@ -318,29 +320,35 @@ TEST_F(Import, CancelOnTheFolderQuestionStops)
     ExpectRienImporte();
 }
 
-class Remplacement : public Import, public testing::WithParamInterface<int> {};
+class Remplacement : public Import, public testing::WithParamInterface<std::tuple<int, const char*>> {};
 
 // Catches the overwrite answer not followed: Yes must replace the corpus folder's file with the copy, No
-// must import that file as it is.
+// must import that file as it is; and a file the program finds under other capitals not asked about, or
+// left beside a second copy that the interview's companion files would not follow.
 TEST_P(Remplacement, AFileOfTheSameNameIsReplacedOnlyOnYes)
 {
-    const int reponse = GetParam();
+    const auto [reponse, nom] = GetParam();
     const QByteArray ici = Wav8BitsMono(1), ailleurs = Wav8BitsMono(3);
     DansLeCorpus("x.wav", ici);
     c.t.dialogues.reponses = {Dialogues::RepOK, reponse};
-    Importer(Dehors("x.wav", ailleurs));
+    Importer(Dehors(nom, ailleurs));
     ASSERT_GE(Messages().size(), 2u);
-    EXPECT_EQ(Messages()[1].texte, "Le fichier que vous souhaitez importer (x.wav ) existe déjà.\rVoulez-vous l'écraser?");
+    EXPECT_EQ(Messages()[1].texte,
+              QStringLiteral("Le fichier que vous souhaitez importer (%1 ) existe déjà.\rVoulez-vous l'écraser?").arg(nom));
     EXPECT_EQ(Messages()[1].style, 36);
     EXPECT_EQ(Messages()[1].titre, "Orvik");
     EXPECT_EQ(Messages().size(), reponse == Oui ? 3u : 2u);  // Yes: the copy's box
     EXPECT_EQ(LireOctets(c.Chemin("x.wav")), reponse == Oui ? ailleurs : ici);
+    EXPECT_EQ(Contenu(c.Dossier()).filter(".wav", Qt::CaseInsensitive), QStringList({"a.wav", "x.wav"}));
     EXPECT_FLOAT_EQ(c.corpus().Entretiens[2].Duree, reponse == Oui ? 3.0f : 1.0f);
-    ExpectImporte("x.wav");
+    ExpectImporte(nom);
 }
 
-INSTANTIATE_TEST_SUITE_P(Reponses, Remplacement, testing::Values(Oui, Non),
-                         [](const testing::TestParamInfo<int>& info) { return info.param == Oui ? "Oui" : "Non"; });
+INSTANTIATE_TEST_SUITE_P(Reponses, Remplacement, testing::Combine(testing::Values(Oui, Non), testing::Values("x.wav", "X.WAV")),
+                         [](const testing::TestParamInfo<std::tuple<int, const char*>>& info) {
+                             return std::string(std::get<0>(info.param) == Oui ? "Oui" : "Non")
+                                    + (std::get<1>(info.param)[0] == 'x' ? "" : "AutresCapitales");
+                         });
 
 // Catches a failed copy that damages the corpus folder's file, leaves a partial copy behind, goes on
 // with the import, or leaves the hourglass.
@@ -390,6 +398,110 @@ TEST_F(Import, ANameTheCorpusListsIsRefusedBeforeAnyCopy)
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0].texte, "Le fichier x.wav est déjà présent dans le projet.");
     EXPECT_EQ(c.corpus().NbEntretiens, 2);
+}
+
+struct CasNomPris {
+    const char* nom;
+    const char* son;  // the interview's sound on disk, beside its transcription
+    const char* liste;  // the interview as the corpus file lists it
+    const char* importe;
+    const char* lien;  // a link to a.wav in the corpus folder, or none
+};
+
+void PrintTo(const CasNomPris& c, std::ostream* os) { *os << c.nom; }
+
+class NomPrisParUnEntretien : public testing::TestWithParam<CasNomPris> {};
+
+// Every file of a folder with its bytes.
+std::map<QString, QByteArray> Instantane(const QString& dossier)
+{
+    std::map<QString, QByteArray> fichiers;
+    for (const QString& nom : Contenu(dossier))
+        fichiers[nom] = LireOctets(dossier + u'/' + nom);
+    return fichiers;
+}
+
+// Catches another recording taken for a new interview while the program finds it as an interview's sound
+// or companion files (names in other capitals, a shared transcription, a link): asked about, copied over
+// that interview's recording, or listed twice. A genuinely new name beside them still goes in.
+TEST_P(NomPrisParUnEntretien, IsRefusedBeforeAnythingIsWritten)
+{
+    const CasNomPris& cas = GetParam();
+    CorpusDisque c;
+    c.EcrireEntretien(cas.son);
+    if (cas.lien) {
+        ASSERT_TRUE(QFile::link(c.Chemin(cas.son), c.Chemin(cas.lien)));
+    }
+    c.EcrireCorpus({cas.liste});
+    c.Ouvrir();
+    ASSERT_EQ(c.corpus().NbEntretiens, 1);
+    ASSERT_TRUE(c.t.dialogues.messages.empty());
+    const std::map<QString, QByteArray> avant = Instantane(c.Dossier());
+    QTemporaryDir dehors;
+    QString nom = dehors.filePath(cas.importe);
+    ASSERT_TRUE(EcrireOctets(nom, Wav8BitsMono(3)));
+    c.t.dialogues.reponses = {Dialogues::RepOK, Oui};  // were anything asked, the answers that write
+
+    Importer_FichierSon(c.t.ctx, nom, QString());
+    ASSERT_EQ(c.t.dialogues.messages.size(), 1u);
+    EXPECT_EQ(c.t.dialogues.messages[0].texte,
+              QStringLiteral("Le fichier %1 est déjà présent dans le projet.").arg(cas.importe));
+    EXPECT_EQ(c.t.dialogues.messages[0].style, 48);
+    EXPECT_EQ(Instantane(c.Dossier()), avant);
+    EXPECT_EQ(c.corpus().NbEntretiens, 1);
+
+    c.t.dialogues.messages.clear();
+    c.t.dialogues.reponses.clear();
+    nom = dehors.filePath("nouveau.wav");
+    ASSERT_TRUE(EcrireOctets(nom, Wav8BitsMono(2)));
+    Importer_FichierSon(c.t.ctx, nom, QString());
+    ASSERT_EQ(c.corpus().NbEntretiens, 2);
+    EXPECT_EQ(c.corpus().Entretiens[2].Fichier, "nouveau.wav");
+    EXPECT_TRUE(QFileInfo(c.Chemin("nouveau.Rtr")).isFile());
+    EXPECT_EQ(LireOctets(c.Chemin(cas.son)), avant.at(cas.son));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Noms, NomPrisParUnEntretien,
+    testing::Values(CasNomPris{"ListeEnMajuscules", "a.wav", "A.WAV", "a.wav", nullptr},
+                    CasNomPris{"ImporteEnMajuscules", "a.wav", "a.wav", "A.wav", nullptr},
+                    CasNomPris{"MemesCompagnons", "a.mp3", "a.mp3", "a.wav", nullptr},
+                    CasNomPris{"CompagnonsEnMajuscules", "a.mp3", "a.mp3", "A.WAV", nullptr},
+                    CasNomPris{"LienVersLeSon", "a.wav", "a.wav", "b.wav", "b.wav"}),
+    [](const testing::TestParamInfo<CasNomPris>& info) { return std::string(info.param.nom); });
+
+// Catches an import into a corpus whose 16-bit interview count is full: the count wrapping round, or a
+// file copied in before the refusal.
+TEST(ImportCorpusPlein, IsRefusedBeforeAnythingIsCopied)
+{
+    CorpusDisque c;
+    const QStringList sons{"e1.wav", "e2.wav", "e3.wav", "e4.wav"};
+    for (const QString& son : sons)
+        c.EcrireEntretien(son);
+    c.EcrireCorpus(test::Repetes(sons, MaxEntretiens));
+    c.Ouvrir();
+    ASSERT_EQ(c.corpus().NbEntretiens, MaxEntretiens);
+    ASSERT_TRUE(c.t.dialogues.messages.empty());
+    const QByteArray corpus = LireOctets(c.Fichier());
+    QTemporaryDir dehors;
+    const QString source = dehors.filePath("x.wav");
+    ASSERT_TRUE(EcrireOctets(source, Wav8BitsMono()));
+    c.t.dialogues.fichiersChoisis.push_back(source);
+    for (QString nom : {QString(), source}) {  // asked for, or handed over by the conversion
+        SCOPED_TRACE(qPrintable(nom));
+        c.t.dialogues.messages.clear();
+        Importer_FichierSon(c.t.ctx, nom, QString());
+        ASSERT_EQ(c.t.dialogues.messages.size(), 1u);
+        EXPECT_EQ(c.t.dialogues.messages[0].texte,
+                  QString::fromUtf8("Le projet compte déjà 32\u202F767 entretiens, le plus grand nombre qu'Orvik peut "
+                                    "gérer.\rAucun fichier ne peut y être ajouté."));
+        EXPECT_EQ(c.t.dialogues.messages[0].style, 48);
+        EXPECT_EQ(c.t.dialogues.messages[0].titre, "Orvik");
+    }
+    EXPECT_EQ(c.t.dialogues.ouvertures.size(), 1u);  // the corpus's own: no sound asked for
+    EXPECT_FALSE(QFileInfo::exists(c.Chemin("x.wav")));
+    EXPECT_EQ(LireOctets(c.Fichier()), corpus);
+    EXPECT_EQ(c.corpus().NbEntretiens, MaxEntretiens);
 }
 
 // Catches a sound the player never loads, or cannot play, being added, a wait without end, or the

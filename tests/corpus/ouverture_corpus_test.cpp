@@ -42,6 +42,11 @@ void ExpectAucunCorpus(CorpusDisque& c)
     EXPECT_EQ(c.Principal().Controle("lblCaption", 1).Caption(), QString());
     EXPECT_EQ(c.Principal().Controles("lblfich").Count(), 1);
     EXPECT_EQ(c.Principal().MousePointer(), FenetreHote::Fleche);
+    // Nothing of a corpus on show: no legend row, counters at zero.
+    for (const char* fenetre : {"FrmPrincipal", "FrmCadreThms", "FrmListeThm"})
+        EXPECT_EQ(c.t.hote.Fenetre(fenetre).Controles("LblCoul").DernierIndice(), 0) << fenetre;
+    EXPECT_EQ(c.Principal().Controle("etq", 0).Caption(), "Thématiques  (0/0)");
+    EXPECT_EQ(c.Principal().Controle("etq", 1).Caption(), "Entretiens  (0/0)");
 }
 
 // Catches a dialog asked with other texts, a chosen corpus not taking every interview and theme whose
@@ -183,6 +188,7 @@ TEST(Ouvrir_Corpus, SectionsInAnyOrder)
 struct CasEchec {
     const char* nom;
     std::optional<QStringList> lignes;  // none: no file; empty: a folder in its place
+    QStringList sons;  // written beside it
     QString texte;
     int style;
     QString titre;
@@ -205,15 +211,19 @@ TEST_P(OuvertureEchouee, LeavesNoCorpusOpenAndTheSameFileCanBeTriedAgain)
 
     CorpusDisque autre;  // its folder holds the corpus that fails
     const QString chemin = autre.Fichier();
+    for (const QString& son : cas.sons)
+        autre.EcrireEntretien(son);
     if (cas.lignes && cas.lignes->isEmpty())
         QDir().mkpath(chemin);
     else if (cas.lignes)
         autre.EcrireLignes("corpus.Crp", *cas.lignes);
     c.t.dialogues.fichiersChoisis.push_back(chemin);
+    const QByteArray octets = test::LireOctets(chemin);
     Ouvrir_Corpus(c.t.ctx);
     ASSERT_EQ(c.t.dialogues.messages.size(), 1u);
     ExpectMessage(c.t.dialogues.messages[0], QString(cas.texte).replace("%1", chemin), cas.style, cas.titre);
     ExpectAucunCorpus(c);
+    EXPECT_EQ(test::LireOctets(chemin), octets);
 
     QDir(chemin).removeRecursively();
     autre.EcrireEntretien("b.wav");
@@ -229,16 +239,23 @@ TEST_P(OuvertureEchouee, LeavesNoCorpusOpenAndTheSameFileCanBeTriedAgain)
 INSTANTIATE_TEST_SUITE_P(
     Corpus, OuvertureEchouee,
     testing::Values(
-        CasEchec{"FichierAbsent", std::nullopt, "Le corpus suivant est inaccessible :\r%1", 48,
+        CasEchec{"FichierAbsent", std::nullopt, {}, "Le corpus suivant est inaccessible :\r%1", 48,
                  "Impossible d'ouvrir le corpus"},
-        CasEchec{"DossierAuLieuDuFichier", QStringList{}, "Le corpus suivant est inaccessible :\r%1", 48,
+        CasEchec{"DossierAuLieuDuFichier", QStringList{}, {}, "Le corpus suivant est inaccessible :\r%1", 48,
                  "Impossible d'ouvrir le corpus"},
-        CasEchec{"SansThematiques", QStringList{"<|them|", "001,1,x", "<|ENTR|", ">|ENTR|"},
+        CasEchec{"SansThematiques", QStringList{"<|them|", "001,1,x", "<|ENTR|", ">|ENTR|"}, {},
                  "Impossible de trouver la balise d'ouverture des thématiques.", 64,
                  "Erreur lors de la recherche des thématiques"},
-        CasEchec{"SansEntretiens", QStringList{"<|THEM|", "001,1,x", ">|THEM|", "ENTR"},
+        CasEchec{"SansEntretiens", QStringList{"<|THEM|", "001,1,x", ">|THEM|", "ENTR"}, {},
                  "Impossible de trouver la balise d'ouverture des entretiens.", 64,
-                 "Erreur lors de la recherche des entretiens"}),
+                 "Erreur lors de la recherche des entretiens"},
+        // One interview more than the 16-bit count holds: four sounds listed again and again.
+        CasEchec{"TropDEntretiens", QStringList{"<|THEM|", "001,1,x", ">|THEM|", "<|ENTR|"} + test::Repetes(Sons(4), MaxEntretiens + 1)
+                                        + QStringList{">|ENTR|"},
+                 Sons(4),
+                 QString::fromUtf8("Le corpus suivant compte plus de 32\u202F767 entretiens, le plus grand nombre "
+                                   "qu'Orvik peut gérer :\r%1"),
+                 48, "Impossible d'ouvrir le corpus"}),
     [](const testing::TestParamInfo<CasEchec>& info) { return std::string(info.param.nom); });
 
 // Boxes as the fakes record them, but the box of a missing transcription fails, part-way through the
