@@ -1,12 +1,12 @@
 // WAV header reader, data locator and conversion on arbitrary bytes.
 
-#include "converter/acces_wav.h"
 #include "converter/mod_conversion.h"
 #include "support/cible.h"
 #include "support/contexte_test.h"
 #include "support/fabrique_wav.h"
 #include "support/fichiers_test.h"
-#include "transcriptions/donnees_wav.h"
+#include "wav/acces_wav.h"
+#include "wav/donnees_wav.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,14 +1,14 @@
 #include "converter/frm_convers.h"
 
-#include "converter/acces_wav.h"
 #include "converter/barre_progression.h"
 #include "converter/controle_image.h"
 #include "converter/detourage.h"
-#include "converter/formater_duree.h"
 #include "host/modele_hote.h"
 #include "platform/dialogues.h"
 #include "platform/lecteur.h"
 #include "shared/chemins.h"
+#include "shared/formater_duree.h"
+#include "wav/acces_wav.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

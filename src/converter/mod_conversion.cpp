@@ -1,11 +1,11 @@
 #include "converter/mod_conversion.h"
 
-#include "converter/acces_wav.h"
-#include "converter/formater_duree.h"
 #include "platform/dialogues.h"
 #include "platform/horloge.h"
+#include "shared/formater_duree.h"
 #include "shared/nombres.h"
-#include "transcriptions/donnees_wav.h"
+#include "wav/acces_wav.h"
+#include "wav/donnees_wav.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,5 @@
 #include "corpus/import_son.h"
 
-#include "converter/acces_wav.h"
 #include "corpus/barres_extraits.h"
 #include "corpus/fichier_corpus.h"
 #include "corpus/liste_entretiens.h"
@@ -15,6 +14,7 @@
 #include "shared/fichiers.h"
 #include "transcriptions/chargement_son.h"
 #include "transcriptions/vue_zoom.h"
+#include "wav/acces_wav.h"
 
 #include <QFileInfo>
 #include <QLocale>

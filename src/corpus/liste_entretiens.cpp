@@ -1,6 +1,5 @@
 #include "corpus/liste_entretiens.h"
 
-#include "converter/formater_duree.h"
 #include "corpus/defilement_entretiens.h"
 #include "corpus/ecoute.h"
 #include "corpus/resumes_entretiens.h"
@@ -10,6 +9,7 @@
 #include "host/modele_hote.h"
 #include "platform/dialogues.h"
 #include "shared/fichiers.h"
+#include "shared/formater_duree.h"
 #include "shared/nombres.h"
 
 #include <cmath>

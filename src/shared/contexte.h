@@ -19,7 +19,8 @@ struct Contexte {
     // The host windows the corpus code draws into (src/host/modele_hote.h).
     ModeleHote& hote;
 
-    // Hands a converted file to the corpus import; nothing is connected until the import is.
+    // Hands a converted file to the corpus import, which RelierImportALaConversion plugs in here (main() does),
+    // so that the converter needs none of the corpus code. Left empty, a conversion imports nothing.
     std::function<void(const QString& nomFichier)> importerFichierSon;
 
     EnteteWav Entete;

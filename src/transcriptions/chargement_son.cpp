@@ -1,6 +1,5 @@
 #include "transcriptions/chargement_son.h"
 
-#include "converter/acces_wav.h"
 #include "host/garde.h"
 #include "host/images.h"
 #include "host/modele_hote.h"
@@ -14,6 +13,7 @@
 #include "transcriptions/lecture_extraits.h"
 #include "transcriptions/regles_temps.h"
 #include "transcriptions/trace_onde.h"
+#include "wav/acces_wav.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
 #include "transcriptions/echantillons_onde.h"
 
-#include "converter/acces_wav.h"
 #include "shared/chemins.h"
 #include "shared/fichiers.h"
 #include "shared/nombres.h"
-#include "transcriptions/donnees_wav.h"
+#include "wav/acces_wav.h"
+#include "wav/donnees_wav.h"
 
 #include <QFile>
 #include <QtEndian>

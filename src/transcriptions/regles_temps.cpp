@@ -1,6 +1,6 @@
 #include "transcriptions/regles_temps.h"
 
-#include "converter/formater_duree.h"
+#include "shared/formater_duree.h"
 #include "shared/nombres.h"
 #include "transcriptions/donnees_extrait.h"
 

@@ -1,12 +1,12 @@
 #include "transcriptions/trace_onde.h"
 
-#include "converter/acces_wav.h"
 #include "host/garde.h"
 #include "host/images.h"
 #include "host/modele_hote.h"
 #include "shared/chemins.h"
 #include "shared/fichiers.h"
 #include "transcriptions/echantillons_onde.h"
+#include "wav/acces_wav.h"
 
 namespace pavelin {
 

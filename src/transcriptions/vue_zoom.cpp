@@ -1,6 +1,5 @@
 #include "transcriptions/vue_zoom.h"
 
-#include "converter/acces_wav.h"
 #include "host/garde.h"
 #include "host/modele_hote.h"
 #include "shared/nombres.h"
@@ -8,6 +7,7 @@
 #include "transcriptions/extraits_ligne_temps.h"
 #include "transcriptions/lecture_extraits.h"
 #include "transcriptions/regles_temps.h"
+#include "wav/acces_wav.h"
 
 namespace pavelin {
 

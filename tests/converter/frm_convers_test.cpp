@@ -1,9 +1,9 @@
-#include "converter/acces_wav.h"
 #include "converter/barre_progression.h"
 #include "converter/detourage.h"
 #include "converter/frm_convers.h"
 #include "support/contexte_test.h"
 #include "support/fake_lecteur.h"
+#include "wav/acces_wav.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "converter/mod_conversion.h"
 
-#include "converter/acces_wav.h"
 #include "support/contexte_test.h"
 #include "support/fabrique_wav.h"
 #include "support/fake_affichage.h"
 #include "support/fichiers_test.h"
+#include "wav/acces_wav.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "converter/formater_duree.h"
+#include "shared/formater_duree.h"
 
 #include "shared/nombres.h"
 

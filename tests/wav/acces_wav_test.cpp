@@ -1,4 +1,4 @@
-#include "converter/acces_wav.h"
+#include "wav/acces_wav.h"
 
 #include "support/contexte_test.h"
 #include "support/fabrique_wav.h"

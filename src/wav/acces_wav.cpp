@@ -1,4 +1,4 @@
-#include "converter/acces_wav.h"
+#include "wav/acces_wav.h"
 
 #include "platform/dialogues.h"
 #include "shared/chemins.h"

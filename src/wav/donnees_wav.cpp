@@ -1,4 +1,4 @@
-#include "transcriptions/donnees_wav.h"
+#include "wav/donnees_wav.h"
 
 #include <QIODevice>
 #include <QtEndian>
