@@ -36,7 +36,12 @@ QFont PoliceHote(const QString& nom, double taillePoints, bool gras)
 
 double MesureQt(const QString& texte, const QFont& police)
 {
-    return QFontMetrics(police).horizontalAdvance(texte) * ZoneDessin::TwipsParPixel;
+    // A box wider than any text: the layout breaks no line. A label breaks its line when the text is wider
+    // than its box by any fraction of a pixel, hence the rounding up.
+    constexpr qreal SansLimite = 1e6;
+    const QRectF place =
+        QFontMetricsF(police).boundingRect(QRectF(0, 0, SansLimite, SansLimite), DispositionLabel, texte);
+    return std::ceil(place.width()) * ZoneDessin::TwipsParPixel;
 }
 
 ModeleHote::ModeleHote(Dialogues& dialogues, Lecteur& lecteur)

@@ -86,7 +86,12 @@ private:
 // The font a control draws its text in (face, size in points, weight), at 96 dots per inch.
 QFont PoliceHote(const QString& nom, double taillePoints, bool gras);
 
-// The width in twips of a one-line text, measured with QFontMetrics in whole pixels.
+// How a label lays out its caption in its box. The measure lays the text out the same way, so that a text
+// measured W wide shows on one line, uncut, in a label W wide.
+constexpr int DispositionLabel = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+
+// The width in twips of a one-line text: the whole pixels a label's layout of it takes (its glyphs'
+// advances, and a last glyph's overhang), rounded up, with QFontMetricsF.
 double MesureQt(const QString& texte, const QFont& police);
 
 }  // namespace pavelin

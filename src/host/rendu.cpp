@@ -27,7 +27,7 @@ void DessinerLabel(QPainter& p, const ElementHote& e, const QRect& r)
         Contour(p, r, Qt::black);
     p.setFont(PoliceHote(e.p.FontName, e.p.FontSize, e.p.FontBold));
     p.setPen(CouleurQt(e.p.ForeColor));
-    p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, AvecSautsDeLigne(e.p.Caption));
+    p.drawText(r, DispositionLabel, AvecSautsDeLigne(e.p.Caption));
 }
 
 void DessinerImage(QPainter& p, const ElementHote& e, const QRect& r)

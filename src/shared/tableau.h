@@ -9,7 +9,8 @@
 namespace pavelin {
 
 // A table indexed from 0 whose upper bound is a size the corpus code asks for, not a hard limit:
-// writing past the end grows it, reading past the end gives an empty element and changes nothing.
+// writing past the end grows it, reading past the end gives an empty element and changes nothing
+// (Lire refuses it instead).
 // A negative index is refused (ErreurExecution), as an index outside any table.
 template <typename T>
 class Tableau {
@@ -29,6 +30,15 @@ public:
         return place < m_elements.size() ? m_elements[place] : vide;
     }
 
+    // Reading where an index past the end is outside the table and refused, as a negative one is: for the
+    // statements that must fail there rather than read an empty element.
+    const T& Lire(std::int64_t i) const
+    {
+        if (Place(i) >= m_elements.size())
+            throw HorsDuTableau(i);
+        return m_elements[static_cast<std::size_t>(i)];
+    }
+
     // The element at i, for writing; the table grows to hold it.
     T& Modifier(std::int64_t i)
     {
@@ -39,10 +49,15 @@ public:
     }
 
 private:
+    static ErreurExecution HorsDuTableau(std::int64_t i)
+    {
+        return ErreurExecution(QStringLiteral("L'indice n'appartient pas à la sélection (%1)").arg(i));
+    }
+
     static std::size_t Place(std::int64_t i)
     {
         if (i < 0)
-            throw ErreurExecution(QStringLiteral("L'indice n'appartient pas à la sélection (%1)").arg(i));
+            throw HorsDuTableau(i);
         return static_cast<std::size_t>(i);
     }
 

@@ -39,8 +39,9 @@ void Montrer(const TableauControles& t)
 
 class Bulles {
 public:
-    explicit Bulles(FenetreHote& f)
-        : m_barres(f.Controles(QStringLiteral("LblXtrZ"))), m_titres(f.Controles(QStringLiteral("LbltitreXtrZ"))),
+    Bulles(FenetreHote& f, const EtatCorpus& corpus, const EtatExtraits& extraits, const LecteurNombres& nombres)
+        : m_corpus(corpus), m_extraits(extraits), m_nombres(nombres), m_barres(f.Controles(QStringLiteral("LblXtrZ"))),
+          m_titres(f.Controles(QStringLiteral("LbltitreXtrZ"))),
           m_textes(f.Controles(QStringLiteral("LbltxtXtrZ"))), m_marques(f.Controles(QStringLiteral("ShpXtrZ"))),
           m_couleurs(f.Controles(QStringLiteral("ShpXtrIntZ"))), m_hauts(f.Controles(QStringLiteral("Imgbulle"))),
           m_cotes(f.Controles(QStringLiteral("ImgBulleInt"))), m_bas(f.Controles(QStringLiteral("ImgBulleBas"))),
@@ -145,9 +146,9 @@ public:
         Montrer(m_bas);
     }
 
-    // Extract k's own elements over its span (x, w): bar, title, text, start mark and colour bar. A span
-    // starting left of the zoom is cut at its left edge.
-    void Extrait(int k, float x, float w, const QString& nomTheme, Couleur couleur, const EtatExtraits& extraits) const
+    // Extract k's own elements over its span (x, w): bar, title, text, start mark and colour bar, the
+    // title and colour those of theme t. A span starting left of the zoom is cut at its left edge.
+    void Extrait(int k, float x, float w, std::int64_t t) const
     {
         ETAPE(Ajouter(m_barres));
         if (x < 0) {
@@ -156,21 +157,23 @@ public:
         }
         ETAPE(Dernier(m_barres).Left(x));
         ETAPE(Dernier(m_barres).Width(w));
-        ETAPE(Dernier(m_barres).ToolTipText(extraits.XtrThm[k]));
+        ETAPE(Dernier(m_barres).ToolTipText(m_extraits.XtrThm[k]));
         ETAPE(Dernier(m_barres).Tag(k));
         Montrer(m_barres);
 
         ETAPE(Ajouter(m_titres));
         ETAPE(Dernier(m_titres).Left(Dernier(m_barres).Left() + 120));
         ETAPE(Dernier(m_titres).Width((w - 160) - m_hd.Width()));
-        ETAPE(Dernier(m_titres).Caption(nomTheme));
+        // One past the last theme the name is empty and the colour black, the table holding that element
+        // while there are fewer than 999 themes; past the table's end both steps fail and are skipped.
+        ETAPE(Dernier(m_titres).Caption(m_corpus.ThmNom.Lire(t)));
         ETAPE(Dernier(m_titres).Tag(k));
         Montrer(m_titres);
 
         ETAPE(Ajouter(m_textes));
         ETAPE(Dernier(m_textes).Left(Dernier(m_barres).Left() + 120));
         ETAPE(Dernier(m_textes).Width(Dernier(m_barres).Width() - 160));
-        ETAPE(Dernier(m_textes).Caption(extraits.XtrTxt[k]));
+        ETAPE(Dernier(m_textes).Caption(m_extraits.XtrTxt[k]));
         ETAPE(Dernier(m_textes).Tag(k));
         ETAPE(Dernier(m_textes).Visible(true));
 
@@ -181,11 +184,14 @@ public:
         ETAPE(Ajouter(m_couleurs));
         ETAPE(Dernier(m_couleurs).Left(Dernier(m_barres).Left()));
         ETAPE(Dernier(m_couleurs).Width(Dernier(m_barres).Width()));
-        ETAPE(Dernier(m_couleurs).BackColor(couleur));
+        ETAPE(Dernier(m_couleurs).BackColor(CouleurTheme(m_corpus.ThmCouleur.Lire(t), m_nombres)));
         ETAPE(Dernier(m_couleurs).Visible(true));
     }
 
 private:
+    const EtatCorpus& m_corpus;
+    const EtatExtraits& m_extraits;
+    const LecteurNombres& m_nombres;
     TableauControles m_barres, m_titres, m_textes, m_marques, m_couleurs, m_hauts, m_cotes, m_bas;
     ControleHote m_hg, m_ch, m_hd, m_cg, m_c, m_cd, m_bg, m_cb, m_bd;
 };
@@ -195,14 +201,14 @@ private:
 void AfficherBullesZoom(Contexte& ctx, const LecteurNombres& nombres)
 {
     FenetreHote& ecoute = ctx.hote.Fenetre(QStringLiteral("FrmEcoute"));
-    const Bulles bulles(ecoute);
+    const EtatCorpus& corpus = ctx.corpus;
+    const EtatExtraits& extraits = ctx.extraits;
+    const Bulles bulles(ecoute, corpus, extraits, nombres);
     bulles.Effacer();
 
     const EtatSon& son = ctx.son;
     if (son.ZoomDuree == 0)
         return;
-    const EtatCorpus& corpus = ctx.corpus;
-    const EtatExtraits& extraits = ctx.extraits;
     const double echelle = ecoute.Controle(QStringLiteral("Pict_zoom")).ScaleWidth();
     const std::int64_t nbExtraits = NombreExtraits(extraits);
     for (int k = 1; k <= nbExtraits; ++k) {
@@ -215,9 +221,7 @@ void AfficherBullesZoom(Contexte& ctx, const LecteurNombres& nombres)
         bulles.Cadre(k, x, w);
         w = w - 240;
         x = x + 120;
-        // Past the last theme the name is empty and the colour black.
-        const std::int64_t t = NumeroTheme(corpus, extraits.XtrThm[k]);
-        bulles.Extrait(k, x, w, corpus.ThmNom[t], CouleurTheme(corpus.ThmCouleur[t], nombres), extraits);
+        bulles.Extrait(k, x, w, NumeroTheme(corpus, extraits.XtrThm[k]));
     }
 }
 

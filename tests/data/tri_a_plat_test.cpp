@@ -65,10 +65,13 @@ TEST_F(ExempleTriAPlat, RowsBarsAndCountsWhereTheTableSays)
     const ControleHote entete = Element(c, "lblvar", 1);
     EXPECT_EQ(std::tuple(entete.Left(), entete.Top(), entete.Tag(), entete.Caption()), std::tuple(320.0, 10.0, QString("1"), QString("Sexe")));
     EXPECT_EQ(Element(c, "lblvar", 2).Left(), 320 + 1300 + 560);
+    // The header sizes itself to its caption: one line of the labels' font (12 pixels) tall, so the first row
+    // stands at 10 + 180 + 90, and each next one a label's height (240) + 60 lower.
+    EXPECT_EQ(entete.Height(), 180);
     const struct { double top, largeurLibelle, largeurBarre; const char* tagBarre; const char* tagImage; } lignes[] = {
-        {385, 620, 248, "1", "1"},
-        {685, 1200, 600, "2", "1"},
-        {985, 1200, 120, "99", "99"},
+        {280, 620, 248, "1", "1"},
+        {580, 1200, 600, "2", "1"},
+        {880, 1200, 120, "99", "99"},
     };
     for (int i = 1; i <= 3; ++i) {
         SCOPED_TRACE(i);

@@ -4,6 +4,7 @@
 #include "host/rendu.h"
 #include "support/apercu.h"
 #include "support/contexte_test.h"
+#include "support/texte_entier.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -352,6 +353,49 @@ TEST(MesureDesLabels, MesureQtEnPixelsEntiers)
     EXPECT_EQ(std::fmod(long_, 15.0), 0.0);
     EXPECT_GT(mesure.Height(), 0);
 }
+
+struct CasTexteMesure {
+    const char* nom;
+    QString texte;
+};
+
+void PrintTo(const CasTexteMesure& c, std::ostream* os) { *os << c.nom; }
+
+class LabelALaMesure : public testing::TestWithParam<CasTexteMesure> {};
+
+// Catches a measure that parts from the label's drawing: a text measured W wide pushed onto a second line
+// (cut by the label's height), or its last glyph cut, in a label W wide at any place.
+TEST_P(LabelALaMesure, MontreSonTexteSurUneLigne)
+{
+    test::ContexteTest t;
+    const QString& texte = GetParam().texte;
+    const double largeur = t.hote.Fenetre("FrmTAP").Controle("LblTestLong").Caption(texte).Width();
+    FenetreHote& data = t.hote.Fenetre("FrmData");
+    ControleHote entete = data.Controles("lblvarD").Load(1).Caption(texte).Width(largeur).Top(70).Visible(true);
+    for (const double gauche : {360.0, 367.0, 374.0}) {
+        SCOPED_TRACE(gauche);
+        entete.Left(gauche);
+        EXPECT_TRUE(test::TexteEntierSurUneLigne(data, entete));
+    }
+    test::EnregistrerApercu(renderWindow(data).copy(0, 0, 240, 40),
+                            QStringLiteral("label_a_la_mesure_%1").arg(GetParam().nom));
+}
+
+// Texts whose width falls at different fractions of a pixel: words, a single word, a hyphenated word, a
+// last glyph that overhangs its advance.
+INSTANTIATE_TEST_SUITE_P(
+    Textes, LabelALaMesure,
+    testing::Values(CasTexteMesure{"SituationFamiliale", QStringLiteral("Situation familiale")},
+                    CasTexteMesure{"NonRenseigne", QStringLiteral("Non renseigné")},
+                    CasTexteMesure{"NiveauDEtudes", QStringLiteral("Niveau d'études")},
+                    CasTexteMesure{"ArtisanCommercant", QStringLiteral("Artisan, commerçant")},
+                    CasTexteMesure{"CategorieSocioprofessionnelle", QStringLiteral("Catégorie socioprofessionnelle")},
+                    CasTexteMesure{"LieuDeResidence", QStringLiteral("Lieu de résidence")},
+                    CasTexteMesure{"Sexe", QStringLiteral("Sexe")},
+                    CasTexteMesure{"DerniereLettreDebordante", QStringLiteral("Code postal NK")},
+                    CasTexteMesure{"MotCompose", QStringLiteral("Grands-parents")},
+                    CasTexteMesure{"PremiereColonne", QStringLiteral("12  entretien12.wav")}),
+    [](const testing::TestParamInfo<CasTexteMesure>& info) { return std::string(info.param.nom); });
 
 }  // namespace
 }  // namespace pavelin

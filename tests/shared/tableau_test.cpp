@@ -39,5 +39,19 @@ TEST(Tableau, RefusesANegativeIndex)
     EXPECT_EQ(t[1], QStringLiteral("a"));
 }
 
+// Catches a checked read that gives the empty element past the end (or refuses the last one) instead of
+// failing as outside the table.
+TEST(Tableau, CheckedReadRefusesAnIndexPastTheEnd)
+{
+    Tableau<QString> t;
+    t.Recreer(3);
+    t.Modifier(3) = QStringLiteral("c");
+    EXPECT_EQ(t.Lire(3), QStringLiteral("c"));
+    EXPECT_TRUE(t.Lire(0).isEmpty());
+    EXPECT_THROW(t.Lire(4), ErreurExecution);
+    EXPECT_THROW(t.Lire(-1), ErreurExecution);
+    EXPECT_EQ(t.Taille(), 4u);
+}
+
 }  // namespace
 }  // namespace pavelin

@@ -131,14 +131,49 @@ TEST_F(Bulles, AnExtractStartingBeforeTheZoomIsCutAtItsLeftEdge)
     EXPECT_DOUBLE_EQ(Element("LbltxtXtrZ", 1).Width(), 1840);
 }
 
-// Catches a theme past the last one stopping the drawing, or given a name or colour of its own.
-TEST_F(Bulles, UnknownThemeGivesAnEmptyTitleAndABlackBar)
+struct CasThemeInconnu {
+    const char* nom;
+    int nbThemes;
+    bool valeursDuModele;   // else the empty title and the black bar of the element past the last theme
+};
+
+void PrintTo(const CasThemeInconnu& c, std::ostream* os) { *os << c.nom; }
+
+class ThemeInconnu : public Bulles, public testing::WithParamInterface<CasThemeInconnu> {};
+
+// Catches a theme past the last one stopping the drawing or given a name or colour of its own, and, with
+// 999 themes, a title or colour set from outside the theme table instead of left at the template's.
+TEST_P(ThemeInconnu, TitleAndBarColour)
 {
-    ecoute.Extraits({{"10", "20", "XYZ", ""}});
+    for (int t = 2; t <= GetParam().nbThemes; ++t)
+        ecoute.Theme(QStringLiteral("T%1").arg(t), "255", QStringLiteral(" Thème %1").arg(t));
+    ASSERT_EQ(ecoute.ctx().corpus.NbThm, GetParam().nbThemes);
+    Element("LbltitreXtrZ", 0).Caption(QStringLiteral("Modèle"));
+    Element("ShpXtrIntZ", 0).BackColor(0x123456);
+    ecoute.Extraits({{"10", "20", "XYZ", "inconnu"}, {"30", "40", "ABC", "connu"}});
     Afficher_Extraits(ecoute.ctx());
-    EXPECT_EQ(Element("LbltitreXtrZ", 1).Caption(), "");
-    EXPECT_EQ(Element("ShpXtrIntZ", 1).BackColor(), 0);
+
+    const ControleHote titre = Element("LbltitreXtrZ", 1);
+    const ControleHote barre = Element("ShpXtrIntZ", 1);
+    if (GetParam().valeursDuModele) {
+        EXPECT_EQ(titre.Caption(), Element("LbltitreXtrZ", 0).Caption());
+        EXPECT_EQ(barre.BackColor(), Element("ShpXtrIntZ", 0).BackColor());
+    } else {
+        EXPECT_EQ(titre.Caption(), "");
+        EXPECT_EQ(barre.BackColor(), 0);
+    }
+    EXPECT_TRUE(titre.Visible());
+    EXPECT_TRUE(barre.Visible());
+    EXPECT_EQ(Element("LbltxtXtrZ", 1).Caption(), "inconnu");
+    EXPECT_EQ(Element("LbltitreXtrZ", 2).Caption(), " Bleu");
+    EXPECT_EQ(Element("ShpXtrIntZ", 2).BackColor(), 0xFF0000);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Extraits, ThemeInconnu,
+    testing::Values(CasThemeInconnu{"UnTheme", 1, false}, CasThemeInconnu{"DernierThemeDeLaTable", 998, false},
+                    CasThemeInconnu{"TableDeThemesPleine", 999, true}),
+    [](const testing::TestParamInfo<CasThemeInconnu>& info) { return std::string(info.param.nom); });
 
 // Catches a refused width stopping the bubble: the title and text of a short extract keep their
 // template's widths while every later step still runs.

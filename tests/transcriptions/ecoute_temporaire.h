@@ -24,8 +24,14 @@ public:
         Controle("Media").Url(Chemin(nom));
     }
 
+    // Adds a theme after the others; the first one sizes the table as an opening does (indices 0 to 999).
     void Theme(const QString& code, const QString& couleur, const QString& nom)
     {
+        if (corpus().NbThm == 0) {
+            corpus().ThmCode.Recreer(999);
+            corpus().ThmCouleur.Recreer(999);
+            corpus().ThmNom.Recreer(999);
+        }
         const auto t = static_cast<std::int64_t>(++corpus().NbThm);
         corpus().ThmCode.Modifier(t) = code;
         corpus().ThmCouleur.Modifier(t) = couleur;

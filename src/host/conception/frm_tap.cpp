@@ -16,9 +16,11 @@ void ConcevoirFrmTAP(FenetreHote& f)
         .ForeColor(0xFBFBFB);
     const QString table = QStringLiteral("PictTAP");
     // Headers and rows share LblTestLong's font, so that each is as wide as it was measured; headers stand
-    // out by their colour. A bar lies behind its label: ShpTAP is declared before lblmod.
+    // out by their colour. The table never sets a header's width: a header sizes itself to its caption, as
+    // LblTestLong does, so that it reads whole on one line, and its column is spaced by that same width.
+    // A bar lies behind its label: ShpTAP is declared before lblmod.
     f.Ajouter(G::Label, "lblvar", 0, table).Left(0).Top(10).Width(1200).Height(285).BackStyle(0)
-        .ForeColor(0xFFFFFF).Visible(false);
+        .ForeColor(0xFFFFFF).AutoSize(true).Visible(false);
     f.Ajouter(G::Shape, "ShpTAP", 0, table).Left(0).Top(0).Width(600).Height(200).BackStyle(1)
         .BackColor(0x8B5A2B).BorderColor(0x8B5A2B).Visible(false);
     f.Ajouter(G::Label, "lblmod", 0, table).Left(0).Top(0).Width(1200).Height(240).BackStyle(0)
