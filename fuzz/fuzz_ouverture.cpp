@@ -4,7 +4,9 @@
 
 #include "corpus/ouverture_corpus.h"
 #include "host/fenetre_hote.h"
+#include "host/garde.h"
 #include "host/rendu.h"
+#include "platform/dialogues.h"
 #include "support/cible.h"
 #include "support/corpus_test.h"
 #include "support/fichiers_test.h"
@@ -71,13 +73,20 @@ void EssayerEntree(QByteArrayView entree)
     ctx.corpus = {};
     ctx.corpus.NomCorpus = chemin;
     ctx.corpus.OuvrirSansDialogue = true;
-    Ouvrir_Corpus(ctx);
+    // As the program runs it: an opening that stops on what it refuses shows why in the guard's box.
+    const bool ouverture = GarderEntree(ctx, QStringLiteral("FrmPrincipal"), [&] { Ouvrir_Corpus(ctx); });
 
     // The opening never writes the corpus file, and leaves either a whole corpus or none.
     QFile relu(chemin);
     VERIFIER(relu.open(QIODevice::ReadOnly) && relu.readAll() == parties.value(0));
     const EtatCorpus& c = ctx.corpus;
     VERIFIER(c.NomCorpus.isEmpty() || c.NomCorpus == chemin);
+    if (!ouverture) {
+        VERIFIER(!t.dialogues.messages.empty());
+        const test::MessageAffiche& refus = t.dialogues.messages.back();
+        VERIFIER(refus.style == Dialogues::Critique && refus.titre == TitreProgramme && !refus.texte.isEmpty());
+        VERIFIER(c.NomCorpus.isEmpty() && c.NbEntretiens == 0);
+    }
     VERIFIER(c.NbEntretiens >= 0);
     VERIFIER(c.EntCours >= 0 && c.EntCours <= c.NbEntretiens);
     FenetreHote& principal = t.hote.Fenetre(QStringLiteral("FrmPrincipal"));
