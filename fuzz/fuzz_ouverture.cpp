@@ -7,12 +7,15 @@
 #include "host/garde.h"
 #include "host/rendu.h"
 #include "platform/dialogues.h"
+#include "shared/fichier_texte.h"
+#include "shared/sections.h"
 #include "support/cible.h"
 #include "support/corpus_test.h"
 #include "support/fichiers_test.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <limits>
 
 namespace pavelin::fuzz {
 
@@ -23,6 +26,16 @@ constexpr int NbSons = 4;
 QByteArray Joindre(const QList<QByteArray>& parties) { return parties.join('\0'); }
 
 QByteArray Lignes(const QStringList& lignes) { return test::LignesCrLf(lignes); }
+
+// The lines of the corpus file's interview section, sounds found or not: more than the interview count
+// holds is the one opening that may stop in the entry guard's box.
+bool TropDEntretiens(const QByteArray& fichier)
+{
+    const QString texte = DecoderWindows1252(fichier);
+    const std::optional<Section> section = TrouverSection(texte, BaliseEntretiens);
+    constexpr auto Comptables = std::numeric_limits<decltype(EtatCorpus::NbEntretiens)>::max();
+    return section && LignesDeSection(texte, *section).size() > Comptables;
+}
 
 QByteArray CorpusType()
 {
@@ -81,6 +94,7 @@ void EssayerEntree(QByteArrayView entree)
     VERIFIER(relu.open(QIODevice::ReadOnly) && relu.readAll() == parties.value(0));
     const EtatCorpus& c = ctx.corpus;
     VERIFIER(c.NomCorpus.isEmpty() || c.NomCorpus == chemin);
+    VERIFIER(ouverture || TropDEntretiens(parties.value(0)));
     if (!ouverture) {
         VERIFIER(!t.dialogues.messages.empty());
         const test::MessageAffiche& refus = t.dialogues.messages.back();
