@@ -15,6 +15,7 @@
 
 #include <QFile>
 #include <cmath>
+#include <limits>
 
 namespace pavelin::fuzz {
 
@@ -57,6 +58,14 @@ Graines GrainesDeLaCible()
     test::FabriqueWav dataLointaine;  // the data chunk past the first 255 bytes
     dataLointaine.chunkAvantData = test::Chunk("LIST", QByteArray(300, 'l'));
     dataLointaine.echantillons = QByteArray(44100 * 4, '\x40');
+    // The longest and the shortest lengths a header gives: 4,294,967,295 bytes at one a second, one byte at
+    // 2,147,483,647 a second.
+    QByteArray plusLong = Wav(1, 1, 8, 64, '\x90');
+    plusLong.replace(40, 4, "\xff\xff\xff\xff");
+    QByteArray plusCourt = Wav(1, std::numeric_limits<std::int32_t>::max(), 8, 64, '\x70');
+    plusCourt.replace(40, 4, QByteArray("\x01\0\0\0", 4));
+    QByteArray sansData = Wav(1, 8000, 16, 16000, '\x30');
+    sansData.replace(36, 4, "dada");
     return {
         {"mono_16.wav", Wav(1, 8000, 16, 16000 * 3, '\x10')},
         {"stereo_16.wav", Wav(2, 8000, 16, 32000 * 2 + 2, '\x20')},
@@ -66,6 +75,9 @@ Graines GrainesDeLaCible()
         {"entete_seul.wav", Wav(1, 8000, 16, 0, 0)},
         {"deux_blocs.wav", deuxBlocs.Octets()},
         {"data_lointaine.wav", dataLointaine.Octets()},
+        {"plus_long.wav", plusLong},
+        {"plus_court.wav", plusCourt},
+        {"sans_data.wav", sansData},
     };
 }
 
