@@ -6,16 +6,12 @@
 #include "host/fenetre_hote.h"
 #include "host/garde.h"
 #include "host/rendu.h"
-#include "platform/dialogues.h"
-#include "shared/fichier_texte.h"
-#include "shared/sections.h"
 #include "support/cible.h"
 #include "support/corpus_test.h"
 #include "support/fichiers_test.h"
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <limits>
 
 namespace pavelin::fuzz {
 
@@ -26,16 +22,6 @@ constexpr int NbSons = 4;
 QByteArray Joindre(const QList<QByteArray>& parties) { return parties.join('\0'); }
 
 QByteArray Lignes(const QStringList& lignes) { return test::LignesCrLf(lignes); }
-
-// The lines of the corpus file's interview section, sounds found or not: more than the interview count
-// holds is the one opening that may stop in the entry guard's box.
-bool TropDEntretiens(const QByteArray& fichier)
-{
-    const QString texte = DecoderWindows1252(fichier);
-    const std::optional<Section> section = TrouverSection(texte, BaliseEntretiens);
-    constexpr auto Comptables = std::numeric_limits<decltype(EtatCorpus::NbEntretiens)>::max();
-    return section && LignesDeSection(texte, *section).size() > Comptables;
-}
 
 QByteArray CorpusType()
 {
@@ -86,27 +72,26 @@ void EssayerEntree(QByteArrayView entree)
     ctx.corpus = {};
     ctx.corpus.NomCorpus = chemin;
     ctx.corpus.OuvrirSansDialogue = true;
-    // As the program runs it: an opening that stops on what it refuses shows why in the guard's box.
-    const bool ouverture = GarderEntree(ctx, QStringLiteral("FrmPrincipal"), [&] { Ouvrir_Corpus(ctx); });
+    // As the program runs it. What the opening refuses it says in its own box: the entry guard stopping it
+    // is a fault.
+    VERIFIER(GarderEntree(ctx, QStringLiteral("FrmPrincipal"), [&] { Ouvrir_Corpus(ctx); }));
 
     // The opening never writes the corpus file, and leaves either a whole corpus or none.
     QFile relu(chemin);
     VERIFIER(relu.open(QIODevice::ReadOnly) && relu.readAll() == parties.value(0));
     const EtatCorpus& c = ctx.corpus;
     VERIFIER(c.NomCorpus.isEmpty() || c.NomCorpus == chemin);
-    VERIFIER(ouverture || TropDEntretiens(parties.value(0)));
-    if (!ouverture) {
-        VERIFIER(!t.dialogues.messages.empty());
-        const test::MessageAffiche& refus = t.dialogues.messages.back();
-        VERIFIER(refus.style == Dialogues::Critique && refus.titre == TitreProgramme && !refus.texte.isEmpty());
-        VERIFIER(c.NomCorpus.isEmpty() && c.NbEntretiens == 0);
-    }
     VERIFIER(c.NbEntretiens >= 0);
     VERIFIER(c.EntCours >= 0 && c.EntCours <= c.NbEntretiens);
     FenetreHote& principal = t.hote.Fenetre(QStringLiteral("FrmPrincipal"));
     VERIFIER(principal.MousePointer() == FenetreHote::Fleche);
-    if (!c.NomCorpus.isEmpty())
+    if (!c.NomCorpus.isEmpty()) {
         VERIFIER(principal.Controles(QStringLiteral("lblfich")).DernierIndice() == c.NbEntretiens);
+    } else {  // nothing of a corpus on show
+        VERIFIER(c.NbEntretiens == 0 && c.NbThm == 0);
+        VERIFIER(principal.Controles(QStringLiteral("LblCoul")).DernierIndice() == 0);
+        VERIFIER(principal.Controle(QStringLiteral("etq"), 1).Caption() == QStringLiteral("Entretiens  (0/0)"));
+    }
     for (const char* fenetre : {"FrmPrincipal", "FrmCadreThms", "FrmListeThm", "FrmData", "FrmTAP"}) {
         const QImage image = renderWindow(t.hote.Fenetre(QString::fromLatin1(fenetre)));
         VERIFIER(!image.isNull());

@@ -2,7 +2,6 @@
 // window, as the import does it: the player gives the length that the import computes from the header, so
 // that the overview's sample pass and the zoom read the input's bytes.
 
-#include "converter/acces_wav.h"
 #include "host/fenetre_hote.h"
 #include "host/garde.h"
 #include "host/rendu.h"
@@ -12,6 +11,7 @@
 #include "support/fabrique_wav.h"
 #include "transcriptions/chargement_son.h"
 #include "transcriptions/vue_zoom.h"
+#include "wav/acces_wav.h"
 
 #include <QFile>
 #include <cmath>
