@@ -19,6 +19,8 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QScopeGuard>
+#include <algorithm>
+#include <array>
 
 namespace pavelin {
 
@@ -136,19 +138,32 @@ bool NomEnregistrable(Contexte& ctx, const QString& NomCourt)
     return false;
 }
 
+// An interview's sound, then its transcription, listening file and cached picture (empty where the name is
+// too short to have them).
+std::array<QString, 4> FichiersDeLEntretien(const EtatCorpus& corpus, const QString& fichier)
+{
+    const QString son = CheminDuSon(corpus.RepProjet, fichier);
+    return {son, NomCompagnon(son, u"Rtr"), NomCompagnon(son, u"Lct"), NomCompagnon(son, u"Bmp")};
+}
+
 // Whether the new name would be an interview's already, as the program finds files: its sound, or any of
-// its companion files, would be that interview's, and writing either one's would write the other's.
+// its companion files, would be that interview's (a name differing only in case, or the same file under
+// another name), and writing either one's would write the other's.
 bool PrisParUnEntretien(const EtatCorpus& corpus, const QString& NomCourt)
 {
-    static constexpr QStringView Compagnons[] = {u"Rtr", u"Lct", u"Bmp"};
     IndexDossiers index;
-    const QString son = CheminDuSon(corpus.RepProjet, NomCourt);
+    const std::array<QString, 4> nouveaux = FichiersDeLEntretien(corpus, NomCourt);
+    // Looked up once: where none is there yet, as for a file from elsewhere, no interview's file is looked up.
+    std::array<QString, 4> presents;
+    std::transform(nouveaux.begin(), nouveaux.end(), presents.begin(),
+                   [&](const QString& chemin) { return index.Trouver(chemin); });
     for (int i = 1; i <= corpus.NbEntretiens; ++i) {
-        const QString autre = CheminDuSon(corpus.RepProjet, corpus.Entretiens[i].Fichier);
-        if (DesignentLeMemeFichier(son, autre, index))
-            return true;
-        for (const QStringView extension : Compagnons) {
-            if (DesignentLeMemeFichier(NomCompagnon(son, extension), NomCompagnon(autre, extension), index))
+        const std::array<QString, 4> autres = FichiersDeLEntretien(corpus, corpus.Entretiens[i].Fichier);
+        for (std::size_t k = 0; k < nouveaux.size(); ++k) {
+            if (nouveaux[k].isEmpty() || autres[k].isEmpty())
+                continue;
+            if (MemeNomDeFichier(nouveaux[k], autres[k])
+                || (!presents[k].isEmpty() && MemeFichier(presents[k], index.Trouver(autres[k]))))
                 return true;
         }
     }

@@ -101,15 +101,9 @@ bool MemeFichier(const QString& a, const QString& b)
     return std::filesystem::equivalent(chemin(a), chemin(b), erreur);
 }
 
-bool DesignentLeMemeFichier(const QString& a, const QString& b, IndexDossiers& index)
+bool MemeNomDeFichier(const QString& a, const QString& b)
 {
-    if (a.isEmpty() || b.isEmpty())
-        return false;
-    if (DossierDuChemin(a) == DossierDuChemin(b) && NomDeFichier(a).compare(NomDeFichier(b), Qt::CaseInsensitive) == 0)
-        return true;
-    const QString trouveA = index.Trouver(a);
-    const QString trouveB = index.Trouver(b);
-    return !trouveA.isEmpty() && !trouveB.isEmpty() && MemeFichier(trouveA, trouveB);
+    return DossierDuChemin(a) == DossierDuChemin(b) && NomDeFichier(a).compare(NomDeFichier(b), Qt::CaseInsensitive) == 0;
 }
 
 bool CopierFichier(const QString& source, const QString& cible)

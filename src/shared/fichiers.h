@@ -83,9 +83,9 @@ auto LireFichierTrouve(const QString& chemin, Lecture lire, IndexDossiers* index
 // either is missing.
 bool MemeFichier(const QString& a, const QString& b);
 
-// Whether the program takes two paths for one file: names of the same folder that differ only in case (as
-// TrouverFichier matches them, whether or not the file exists yet), or paths it finds to be the same file.
-bool DesignentLeMemeFichier(const QString& a, const QString& b, IndexDossiers& index);
+// Whether TrouverFichier takes two paths for one name: the same folder, names equal without regard to case,
+// whether or not the file exists yet.
+bool MemeNomDeFichier(const QString& a, const QString& b);
 
 // Copies a regular file over `cible` through a temporary file in the target's folder, renamed over it once
 // complete: a failure leaves `cible` as it was. The bytes go through a small buffer, whatever the size.
