@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
+#include <sys/resource.h>
 #include <vector>
 
 using namespace pavelin;
@@ -50,6 +51,7 @@ int Mesurer(const QString& dossier, int essais)
     // cache and the code.
     std::unique_ptr<ContexteMuet> programme;
     std::vector<double> lectures, ouvertures, totaux;
+    double premiere = 0;   // the first opening of this process: its code and memory are still cold
     for (int r = 0; r <= essais; ++r) {
         const double lu = Secondes(lireLesFichiers);
         programme = std::make_unique<ContexteMuet>();
@@ -62,8 +64,10 @@ int Mesurer(const QString& dossier, int essais)
             for (const char* fenetre : Fenetres)
                 renderWindow(ctx.hote.Fenetre(QLatin1String(fenetre)));
         });
-        if (r == 0)
+        if (r == 0) {
+            premiere = total;
             continue;
+        }
         lectures.push_back(lu);
         ouvertures.push_back(ouvert);
         totaux.push_back(total);
@@ -82,6 +86,12 @@ int Mesurer(const QString& dossier, int essais)
                 Mediane(ouvertures) / lecture);
     std::printf("%-50s %10.4f %10.2f   (target < 1 s and <= 4 x plain read)\n",
                 "opening end to end, every window made into pixels", total, total / lecture);
+    std::printf("%-50s %10.4f %10.2f   (ratio to the end-to-end median; target <= 1.5 x)\n",
+                "first opening in a fresh process, end to end", premiere, premiere / total);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("%-50s %10.1f MB           (target <= 150 MB)\n", "peak resident memory of the whole process",
+                usage.ru_maxrss / 1e3);
     return 0;
 }
 
