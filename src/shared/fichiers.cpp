@@ -71,27 +71,49 @@ QString IndexDossiers::Trouver(const QString& chemin)
     if (nom.isEmpty())
         return QString();
     // Folded as QString::compare(Qt::CaseInsensitive) compares.
-    return Lister(exact.path()).value(nom.toCaseFolded());
+    const QString trouve = Lister(exact.path()).value(nom.toCaseFolded());
+    // The folder as it was asked for, the name as the folder holds it.
+    return trouve.isEmpty() ? QString() : chemin.chopped(nom.size()) + trouve;
+}
+
+bool IndexDossiers::MemeNom(const QString& a, const QString& b)
+{
+    const QFileInfo premier(a), second(b);
+    return premier.fileName().compare(second.fileName(), Qt::CaseInsensitive) == 0
+           && Resoudre(premier.path()) == Resoudre(second.path());
+}
+
+QString IndexDossiers::Resoudre(const QString& dossier)
+{
+    auto resolu = m_resolus.constFind(dossier);
+    if (resolu == m_resolus.cend()) {
+        // A folder that does not exist holds nothing the lookup could find: it stays as written.
+        const QString canonique = QFileInfo(dossier).canonicalFilePath();
+        resolu = m_resolus.insert(dossier, canonique.isEmpty() ? dossier : canonique);
+    }
+    return *resolu;
 }
 
 const IndexDossiers::Dossier& IndexDossiers::Lister(const QString& dossier)
 {
-    auto liste = m_dossiers.find(dossier);
+    const QString resolu = Resoudre(dossier);
+    auto liste = m_dossiers.find(resolu);
     if (liste != m_dossiers.end())
         return *liste;
     Dossier noms;
     // Hidden files are left out, as QDir::Hidden is not asked for.
-    QDirIterator entrees(dossier, QDir::Files | QDir::NoDotAndDotDot);
+    QDirIterator entrees(resolu, QDir::Files | QDir::NoDotAndDotDot);
     while (entrees.hasNext()) {
         entrees.next();
-        const QString cle = entrees.fileName().toCaseFolded();
+        const QString nom = entrees.fileName();
+        const QString cle = nom.toCaseFolded();
         const auto deja = noms.find(cle);
         if (deja == noms.end())
-            noms.insert(cle, entrees.filePath());
+            noms.insert(cle, nom);
         else
             deja->clear();  // several candidates: none is the file meant
     }
-    return *m_dossiers.insert(dossier, std::move(noms));
+    return *m_dossiers.insert(resolu, std::move(noms));
 }
 
 bool MemeFichier(const QString& a, const QString& b)
@@ -99,11 +121,6 @@ bool MemeFichier(const QString& a, const QString& b)
     const auto chemin = [](const QString& nom) { return std::filesystem::path(QFile::encodeName(nom).toStdString()); };
     std::error_code erreur;
     return std::filesystem::equivalent(chemin(a), chemin(b), erreur);
-}
-
-bool MemeNomDeFichier(const QString& a, const QString& b)
-{
-    return DossierDuChemin(a) == DossierDuChemin(b) && NomDeFichier(a).compare(NomDeFichier(b), Qt::CaseInsensitive) == 0;
 }
 
 bool CopierFichier(const QString& source, const QString& cible)

@@ -406,6 +406,7 @@ struct CasNomPris {
     const char* liste;  // the interview as the corpus file lists it
     const char* importe;
     const char* lien;  // a link to a.wav in the corpus folder, or none
+    bool retranscrit = true;  // false: the interview's transcription is not written yet
 };
 
 void PrintTo(const CasNomPris& c, std::ostream* os) { *os << c.nom; }
@@ -422,20 +423,28 @@ std::map<QString, QByteArray> Instantane(const QString& dossier)
 }
 
 // Catches another recording taken for a new interview while the program finds it as an interview's sound
-// or companion files (names in other capitals, a shared transcription, a link): asked about, copied over
+// or companion files (names in other capitals, a shared transcription, a link, the interview's folder
+// written another way: `./`, `sous/../`, with '\'): asked about, copied over
 // that interview's recording, or listed twice. A genuinely new name beside them still goes in.
 TEST_P(NomPrisParUnEntretien, IsRefusedBeforeAnythingIsWritten)
 {
     const CasNomPris& cas = GetParam();
     CorpusDisque c;
     c.EcrireEntretien(cas.son);
+    if (!cas.retranscrit) {
+        ASSERT_TRUE(QFile::remove(c.Chemin(QString(cas.son).chopped(3) + "Rtr")));
+    }
+    ASSERT_TRUE(QDir(c.Dossier()).mkdir("sous"));
     if (cas.lien) {
         ASSERT_TRUE(QFile::link(c.Chemin(cas.son), c.Chemin(cas.lien)));
     }
     c.EcrireCorpus({cas.liste});
     c.Ouvrir();
     ASSERT_EQ(c.corpus().NbEntretiens, 1);
-    ASSERT_TRUE(c.t.dialogues.messages.empty());
+    if (cas.retranscrit) {
+        ASSERT_TRUE(c.t.dialogues.messages.empty());
+    }
+    c.t.dialogues.messages.clear();  // the boxes that tell of a missing transcription
     const std::map<QString, QByteArray> avant = Instantane(c.Dossier());
     QTemporaryDir dehors;
     QString nom = dehors.filePath(cas.importe);
@@ -467,7 +476,11 @@ INSTANTIATE_TEST_SUITE_P(
                     CasNomPris{"ImporteEnMajuscules", "a.wav", "a.wav", "A.wav", nullptr},
                     CasNomPris{"MemesCompagnons", "a.mp3", "a.mp3", "a.wav", nullptr},
                     CasNomPris{"CompagnonsEnMajuscules", "a.mp3", "a.mp3", "A.WAV", nullptr},
-                    CasNomPris{"LienVersLeSon", "a.wav", "a.wav", "b.wav", "b.wav"}),
+                    CasNomPris{"LienVersLeSon", "a.wav", "a.wav", "b.wav", "b.wav"},
+                    CasNomPris{"DossierPoint", "a.mp3", "./a.mp3", "a.wav", nullptr, false},
+                    CasNomPris{"DossierPointAntislash", "a.mp3", ".\\a.mp3", "a.wav", nullptr, false},
+                    CasNomPris{"DossierRemonte", "a.mp3", "sous/../a.mp3", "a.wav", nullptr, false},
+                    CasNomPris{"DossierRemonteAntislashMajuscules", "a.mp3", "sous\\..\\A.MP3", "a.wav", nullptr, false}),
     [](const testing::TestParamInfo<CasNomPris>& info) { return std::string(info.param.nom); });
 
 // Catches an import into a corpus whose 16-bit interview count is full: the count wrapping round, or a

@@ -87,6 +87,56 @@ TEST(IndexDossiers, ListsEachFolderOnceAtItsFirstLookUp)
     EXPECT_EQ(suivant.Trouver(d.filePath("a/E1.Lct")), QString());
 }
 
+// Catches an index that keys its listings by the folder as written: every spelling of one folder (`./`,
+// `sous/../`, a link to it) would list it again, a corpus listing each interview as `dN/../eN.wav` then
+// listing its folder once per interview. A file written after the first listing shows which listing
+// answers. The path found keeps the spelling asked for.
+TEST(IndexDossiers, ListsAFolderOnceWhateverItsSpelling)
+{
+    QTemporaryDir d;
+    ASSERT_TRUE(QDir(d.path()).mkdir("sous"));
+    ASSERT_TRUE(QFile::link(d.path(), d.filePath("lien")));
+    ASSERT_TRUE(EcrireOctets(d.filePath("a.rtr"), "x"));
+    IndexDossiers index;
+    EXPECT_EQ(index.Trouver(d.filePath("sous/../A.Rtr")), d.filePath("sous/../a.rtr"));
+    ASSERT_TRUE(EcrireOctets(d.filePath("b.rtr"), "x"));
+    for (const char* ecriture : {"./B.Rtr", "sous/../B.Rtr", "lien/B.Rtr", "B.Rtr", "sous/./../B.Rtr"}) {
+        SCOPED_TRACE(ecriture);
+        EXPECT_EQ(index.Trouver(d.filePath(ecriture)), QString());
+    }
+    IndexDossiers suivant;
+    EXPECT_EQ(suivant.Trouver(d.filePath("lien/B.Rtr")), d.filePath("lien/b.rtr"));
+}
+
+// Catches a comparison of names that takes the folder as written where the lookup resolves it: an
+// interview listed as `./a.mp3` or `sous/../a.mp3` would not be the one whose companion files a new
+// `a.wav` takes; or folders compared without regard to case, or one the system cannot reach taken for
+// another.
+TEST(IndexDossiers, MemeNomComparesFoldersAsTheSystemResolvesThem)
+{
+    QTemporaryDir d;
+    ASSERT_TRUE(QDir(d.path()).mkdir("sous") && QDir(d.path()).mkdir("SOUS"));
+    ASSERT_TRUE(QFile::link(d.path(), d.filePath("lien")));
+    const struct { const char* a; const char* b; bool meme; } cas[] = {
+        {"a.Rtr", "A.RTR", true},
+        {"a.Rtr", "./a.Rtr", true},
+        {"a.Rtr", "sous/../A.rtr", true},
+        {"a.Rtr", "lien/a.Rtr", true},
+        {"a.Rtr", "lien/sous/../a.Rtr", true},
+        {"absent/a.Rtr", "absent/A.Rtr", true},
+        {"a.Rtr", "b.Rtr", false},
+        {"a.Rtr", "sous/a.Rtr", false},
+        {"sous/a.Rtr", "SOUS/a.Rtr", false},
+        {"a.Rtr", "absent/../a.Rtr", false},
+    };
+    IndexDossiers index;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.a << " / " << c.b);
+        EXPECT_EQ(index.MemeNom(d.filePath(c.a), d.filePath(c.b)), c.meme);
+        EXPECT_EQ(index.MemeNom(d.filePath(c.b), d.filePath(c.a)), c.meme);
+    }
+}
+
 // Catches a pipe that holds the reading until someone writes to it, or a folder or device taken for a file.
 TEST(FichierOrdinaire, OpensRegularFilesOnly)
 {
