@@ -5,7 +5,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <cerrno>
 #include <filesystem>
 #include <fcntl.h>
@@ -123,13 +123,73 @@ bool MemeFichier(const QString& a, const QString& b)
     return std::filesystem::equivalent(chemin(a), chemin(b), erreur);
 }
 
+FichierRemplacant::FichierRemplacant(const QString& chemin) : m_cible(QFile::encodeName(chemin))
+{
+    const QByteArray dossier = m_cible.left(m_cible.lastIndexOf('/') + 1);
+    const QByteArray nom = m_cible.sliced(dossier.size());
+    if (nom.isEmpty())
+        return;
+    // Hidden, so that no lookup takes it for a file of the folder while it is being written.
+    for (int essai = 0; essai < 100; ++essai) {
+        m_temporaire = dossier + '.' + nom + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        m_descripteur = ::open(m_temporaire.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (m_descripteur >= 0 || errno != EEXIST)
+            break;
+    }
+    if (m_descripteur < 0) {
+        m_temporaire.clear();
+        return;
+    }
+    // A link's target's permissions are not the name's: only a regular file hands its own on.
+    struct stat etat {};
+    if (::lstat(m_cible.constData(), &etat) == 0 && S_ISREG(etat.st_mode))
+        ::fchmod(m_descripteur, etat.st_mode & 07777);
+}
+
+FichierRemplacant::~FichierRemplacant()
+{
+    if (m_descripteur >= 0)
+        ::close(m_descripteur);
+    if (!m_temporaire.isEmpty())
+        ::unlink(m_temporaire.constData());
+}
+
+bool FichierRemplacant::Ecrire(const char* octets, qint64 taille)
+{
+    if (m_descripteur < 0)
+        return false;
+    for (qint64 ecrits = 0; ecrits < taille;) {
+        const ssize_t n = ::write(m_descripteur, octets + ecrits, static_cast<std::size_t>(taille - ecrits));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        ecrits += n;
+    }
+    return true;
+}
+
+bool FichierRemplacant::Valider()
+{
+    if (m_descripteur < 0)
+        return false;
+    // Not every file system can sync: the file is put in place all the same.
+    ::fsync(m_descripteur);
+    const bool ferme = ::close(m_descripteur) == 0;
+    m_descripteur = -1;
+    // rename() replaces the name itself, never what a link there leads to.
+    if (!ferme || ::rename(m_temporaire.constData(), m_cible.constData()) != 0)
+        return false;
+    m_temporaire.clear();
+    return true;
+}
+
 bool CopierFichier(const QString& source, const QString& cible)
 {
     FichierOrdinaire entree(source);
-    QSaveFile sortie(cible);
-    // Unbuffered, as every replacement of a file: a short write must show at once, not pass in commit().
-    if (!entree.Ouvert() || !sortie.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    if (!entree.Ouvert())
         return false;
+    FichierRemplacant sortie(cible);
     std::vector<char> morceau(1 << 20);
     for (;;) {
         const qint64 lus = entree.Lire(morceau.data(), morceau.size());
@@ -137,10 +197,10 @@ bool CopierFichier(const QString& source, const QString& cible)
             return false;
         if (lus == 0)
             break;
-        if (sortie.write(morceau.data(), lus) != lus)
+        if (!sortie.Ecrire(morceau.data(), lus))
             return false;
     }
-    return sortie.commit();
+    return sortie.Valider();
 }
 
 QString NomCompagnonEntretien(const EtatCorpus& corpus, std::size_t i, QStringView extension)

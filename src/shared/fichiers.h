@@ -2,6 +2,7 @@
 
 #include "shared/declarations.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QStringView>
@@ -91,8 +92,32 @@ auto LireFichierTrouve(const QString& chemin, Lecture lire, IndexDossiers* index
 // either is missing.
 bool MemeFichier(const QString& a, const QString& b);
 
-// Copies a regular file over `cible` through a temporary file in the target's folder, renamed over it once
-// complete: a failure leaves `cible` as it was. The bytes go through a small buffer, whatever the size.
+// Writes a file whole under a temporary name in the folder of `chemin`, then renames it to `chemin` itself:
+// a symbolic link at that name is replaced, never written through (what it leads to keeps its bytes, and
+// nothing is created where it points), as a hard link is (its other names keep the old content). A regular
+// file replaced keeps its permissions. Until Valider() succeeds, `chemin` is left as it was; the temporary
+// file goes with this object.
+class FichierRemplacant {
+public:
+    explicit FichierRemplacant(const QString& chemin);
+    ~FichierRemplacant();
+    FichierRemplacant(const FichierRemplacant&) = delete;
+    FichierRemplacant& operator=(const FichierRemplacant&) = delete;
+
+    bool Ouvert() const { return m_descripteur >= 0; }
+    // Every byte written or false: a short write (a full disk) is a failure.
+    [[nodiscard]] bool Ecrire(const char* octets, qint64 taille);
+    // Puts the complete file at its name.
+    [[nodiscard]] bool Valider();
+
+private:
+    QByteArray m_cible;
+    QByteArray m_temporaire;
+    int m_descripteur = -1;
+};
+
+// Copies a regular file over `cible` as a FichierRemplacant: a failure leaves `cible` as it was. The bytes
+// go through a small buffer, whatever the size.
 [[nodiscard]] bool CopierFichier(const QString& source, const QString& cible);
 
 // The name of a companion file ("Rtr", "Lct", "Bmp") of interview i of the open corpus, its sound being

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QThread>
 #include <map>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 namespace pavelin {
@@ -482,6 +483,82 @@ INSTANTIATE_TEST_SUITE_P(
                     CasNomPris{"DossierRemonte", "a.mp3", "sous/../a.mp3", "a.wav", nullptr, false},
                     CasNomPris{"DossierRemonteAntislashMajuscules", "a.mp3", "sous\\..\\A.MP3", "a.wav", nullptr, false}),
     [](const testing::TestParamInfo<CasNomPris>& info) { return std::string(info.param.nom); });
+
+struct CasLien {
+    const char* nom;
+    const char* lien;  // its name in the corpus folder
+    const char* vers;  // a file of the corpus folder, or with `dehors` a missing one elsewhere
+    bool dehors;
+    bool physique;  // a hard link, not a symbolic one
+    bool question;  // whether the import finds a file at the sound's name and asks before replacing it
+};
+
+void PrintTo(const CasLien& c, std::ostream* os) { *os << c.nom; }
+
+class LienDansLeDossier : public Import, public testing::WithParamInterface<CasLien> {};
+
+// Catches an import that writes through a link at the name of the sound it copies or of the transcription
+// it creates: onto another interview's transcription, onto the corpus file (the corpus then lost), or
+// creating the file outside the corpus folder where a dangling link points. The name itself is replaced,
+// after the usual question where a file is found there; a hard link's other name keeps its bytes.
+TEST_P(LienDansLeDossier, TheImportReplacesTheNameNeverWritesThroughIt)
+{
+    const CasLien& cas = GetParam();
+    QTemporaryDir ailleurs;
+    const QString vers = cas.dehors ? ailleurs.filePath(cas.vers) : c.Chemin(cas.vers);
+    if (cas.physique) {
+        ASSERT_EQ(::link(QFile::encodeName(vers).constData(), QFile::encodeName(c.Chemin(cas.lien)).constData()), 0);
+    } else {
+        ASSERT_TRUE(QFile::link(cas.dehors ? vers : QString(cas.vers), c.Chemin(cas.lien)));
+    }
+    const QByteArray retranscription = LireOctets(c.Chemin("a.Rtr"));
+    const QByteArray son = Wav8BitsMono(2);
+    c.t.dialogues.reponses = {Dialogues::RepOK, Oui};
+    Importer(Dehors("z.wav", son));
+
+    EXPECT_EQ(LireOctets(c.Chemin("a.Rtr")), retranscription);
+    EXPECT_EQ(LireOctets(c.Fichier()), LignesCrLf({"Corpus d'essai", "<|THEM|", "000,&H0, Pas de thématique", ">|THEM|", "<|POS|",
+                                                  ">|POS|", "<|DIC|", ">|DIC|", "<|ENTR|", "a.wav", "z.wav", ">|ENTR|"}));
+    EXPECT_EQ(Contenu(ailleurs.path()), QStringList());
+    for (const char* nom : {"z.wav", "z.Rtr"}) {
+        SCOPED_TRACE(nom);
+        EXPECT_FALSE(QFileInfo(c.Chemin(nom)).isSymLink());
+    }
+    EXPECT_EQ(LireOctets(c.Chemin("z.wav")), son);
+    std::vector<QString> textes;
+    for (const MessageAffiche& message : Messages())
+        textes.push_back(message.texte);
+    const QString copie = QStringLiteral("Le fichier a été copié dans le répertoire.\r%1\rIl va maintenant être ajouté au projet.")
+                              .arg(c.corpus().RepProjet);
+    const QString ecraser = QStringLiteral("Le fichier que vous souhaitez importer (z.wav ) existe déjà.\rVoulez-vous l'écraser?");
+    const std::vector<QString> attendus =
+        cas.question ? std::vector<QString>{QuestionDossier, ecraser, copie} : std::vector<QString>{QuestionDossier, copie};
+    EXPECT_EQ(textes, attendus);
+    ExpectImporte("z.wav");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Liens, LienDansLeDossier,
+    testing::Values(CasLien{"SonVersUneRetranscription", "z.wav", "a.Rtr", false, false, true},
+                    CasLien{"SonVersLeFichierDuCorpus", "z.wav", "corpus.Crp", false, false, true},
+                    CasLien{"SonBriseVersLExterieur", "z.wav", "z.wav", true, false, false},
+                    CasLien{"RetranscriptionBriseeVersLExterieur", "z.Rtr", "z.Rtr", true, false, false},
+                    CasLien{"SonPhysiqueVersUneRetranscription", "z.wav", "a.Rtr", false, true, true}),
+    [](const testing::TestParamInfo<CasLien>& info) { return std::string(info.param.nom); });
+
+// Catches the corpus file's rewrite going through a link onto a file outside the corpus folder: the
+// corpus folder's name gets the new list, the file elsewhere keeps its bytes.
+TEST_F(Import, ALinkedCorpusFileIsRewrittenAtItsOwnName)
+{
+    const QString ailleurs = dehors.filePath("partage.Crp");
+    ASSERT_TRUE(QFile::rename(c.Fichier(), ailleurs));
+    ASSERT_TRUE(QFile::link(ailleurs, c.Fichier()));
+    const QByteArray partage = LireOctets(ailleurs);
+    Importer(DansLeCorpus("x.wav", Wav8BitsMono()));
+    EXPECT_EQ(LireOctets(ailleurs), partage);
+    EXPECT_FALSE(QFileInfo(c.Fichier()).isSymLink());
+    ExpectImporte("x.wav");
+}
 
 // Catches an import into a corpus whose 16-bit interview count is full: the count wrapping round, or a
 // file copied in before the refusal.

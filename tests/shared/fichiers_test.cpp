@@ -262,6 +262,58 @@ TEST(CopierFichier, ReplacesTheTargetWholeOrNotAtAll)
     EXPECT_EQ(Contenu(d.path()), (QStringList{"cible.wav", "source.wav"}));
 }
 
+struct Remplacement {
+    const char* nom;
+    bool (*ecrire)(const QString& source, const QString& cible);  // the bytes of `source`, "nouveau"
+};
+
+void PrintTo(const Remplacement& r, std::ostream* os) { *os << r.nom; }
+
+class RemplacementDuNom : public testing::TestWithParam<Remplacement> {};
+
+// Catches a replacement that writes through a symbolic link at the name: onto the file it leads to (another
+// interview's transcription, the corpus file), or creating a file where a dangling one points, outside the
+// folder; a hard link's other name given the new bytes; a replaced file's permissions lost; a failed
+// replacement that leaves anything but the link as it was.
+TEST_P(RemplacementDuNom, ReplacesTheNameNeverWhatALinkLeadsTo)
+{
+    QTemporaryDir d, dehors, sources;
+    ASSERT_TRUE(EcrireOctets(sources.filePath("source.wav"), "nouveau"));
+    const auto ecrire = [&](const QString& nom) { return GetParam().ecrire(sources.filePath("source.wav"), d.filePath(nom)); };
+    ASSERT_TRUE(EcrireOctets(d.filePath("autre.Rtr"), "autre"));
+    ASSERT_TRUE(QFile::link("autre.Rtr", d.filePath("lien.wav")));
+    ASSERT_TRUE(QFile::link(dehors.filePath("cree.wav"), d.filePath("brise.wav")));
+    ASSERT_EQ(::link(QFile::encodeName(d.filePath("autre.Rtr")).constData(),
+                     QFile::encodeName(d.filePath("physique.wav")).constData()), 0);
+    ASSERT_TRUE(EcrireOctets(d.filePath("ordinaire.wav"), "ancien"));
+    ASSERT_EQ(::chmod(QFile::encodeName(d.filePath("ordinaire.wav")).constData(), 0640), 0);
+
+    {
+        test::LimiteTailleFichiers disquePlein(3);
+        EXPECT_FALSE(ecrire("lien.wav"));
+    }
+    EXPECT_TRUE(QFileInfo(d.filePath("lien.wav")).isSymLink());
+    for (const char* nom : {"lien.wav", "brise.wav", "physique.wav", "ordinaire.wav"}) {
+        SCOPED_TRACE(nom);
+        EXPECT_TRUE(ecrire(nom));
+        EXPECT_FALSE(QFileInfo(d.filePath(nom)).isSymLink());
+        EXPECT_EQ(LireOctets(d.filePath(nom)), "nouveau");
+    }
+    EXPECT_EQ(LireOctets(d.filePath("autre.Rtr")), "autre");
+    EXPECT_EQ(Contenu(dehors.path()), QStringList());
+    struct stat etat {};
+    ASSERT_EQ(::stat(QFile::encodeName(d.filePath("ordinaire.wav")).constData(), &etat), 0);
+    EXPECT_EQ(etat.st_mode & 07777, 0640u);
+    EXPECT_EQ(Contenu(d.path()), (QStringList{"autre.Rtr", "brise.wav", "lien.wav", "ordinaire.wav", "physique.wav"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ecritures, RemplacementDuNom,
+    testing::Values(Remplacement{"CopierFichier", [](const QString& source, const QString& cible) { return CopierFichier(source, cible); }},
+                    Remplacement{"RemplacerFichier",
+                                 [](const QString&, const QString& cible) { return RemplacerFichier(cible, "nouveau"); }}),
+    [](const testing::TestParamInfo<Remplacement>& info) { return std::string(info.param.nom); });
+
 // Catches another spelling of a path, or a link, taken for another file, or two missing files taken for
 // the same.
 TEST(MemeFichier, SamePathSpellingOrLink)
