@@ -147,8 +147,8 @@ std::array<QString, 4> FichiersDeLEntretien(const EtatCorpus& corpus, const QStr
 }
 
 // Whether the new name would be an interview's already, as the program finds files: its sound, or any of
-// its companion files, would be that interview's (a name differing only in case, or the same file under
-// another name), and writing either one's would write the other's.
+// its companion files, would be that interview's (a name differing only in case, a folder written another
+// way, or the same file under another name), and writing either one's would write the other's.
 bool PrisParUnEntretien(const EtatCorpus& corpus, const QString& NomCourt)
 {
     IndexDossiers index;
@@ -162,7 +162,7 @@ bool PrisParUnEntretien(const EtatCorpus& corpus, const QString& NomCourt)
         for (std::size_t k = 0; k < nouveaux.size(); ++k) {
             if (nouveaux[k].isEmpty() || autres[k].isEmpty())
                 continue;
-            if (MemeNomDeFichier(nouveaux[k], autres[k])
+            if (index.MemeNom(nouveaux[k], autres[k])
                 || (!presents[k].isEmpty() && MemeFichier(presents[k], index.Trouver(autres[k]))))
                 return true;
         }

@@ -2,7 +2,6 @@
 
 #include "shared/fichiers.h"
 
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -201,14 +200,8 @@ ResultatEcriture EcrireFichierTexte(const QString& chemin, const QStringList& li
 
 bool RemplacerFichier(const QString& chemin, QByteArrayView contenu)
 {
-    QSaveFile fichier(chemin);
-    // Unbuffered: a short write (a full disk) sets no error, and the flush of a buffered commit() would
-    // let it pass unnoticed. Not committed, the temporary file goes with `fichier`.
-    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    if (fichier.write(contenu.data(), contenu.size()) != contenu.size())
-        return false;
-    return fichier.commit();
+    FichierRemplacant fichier(chemin);
+    return fichier.Ecrire(contenu.data(), contenu.size()) && fichier.Valider();
 }
 
 }  // namespace pavelin

@@ -56,8 +56,8 @@ bool LigneEnregistrable(const QString& ligne);
 // anything is written.
 [[nodiscard]] ResultatEcriture EcrireFichierTexte(const QString& chemin, const QStringList& lignes);
 
-// Replaces a file's content through a temporary file in its folder renamed over it once complete; on
-// failure the temporary file is removed and the old file is left as it was.
+// Replaces the file at `chemin` as a FichierRemplacant does: complete or not at all, and a link at that name
+// replaced, never written through.
 [[nodiscard]] bool RemplacerFichier(const QString& chemin, QByteArrayView contenu);
 
 }  // namespace pavelin

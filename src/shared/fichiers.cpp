@@ -5,7 +5,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <cerrno>
 #include <filesystem>
 #include <fcntl.h>
@@ -71,27 +71,49 @@ QString IndexDossiers::Trouver(const QString& chemin)
     if (nom.isEmpty())
         return QString();
     // Folded as QString::compare(Qt::CaseInsensitive) compares.
-    return Lister(exact.path()).value(nom.toCaseFolded());
+    const QString trouve = Lister(exact.path()).value(nom.toCaseFolded());
+    // The folder as it was asked for, the name as the folder holds it.
+    return trouve.isEmpty() ? QString() : chemin.chopped(nom.size()) + trouve;
+}
+
+bool IndexDossiers::MemeNom(const QString& a, const QString& b)
+{
+    const QFileInfo premier(a), second(b);
+    return premier.fileName().compare(second.fileName(), Qt::CaseInsensitive) == 0
+           && Resoudre(premier.path()) == Resoudre(second.path());
+}
+
+QString IndexDossiers::Resoudre(const QString& dossier)
+{
+    auto resolu = m_resolus.constFind(dossier);
+    if (resolu == m_resolus.cend()) {
+        // A folder that does not exist holds nothing the lookup could find: it stays as written.
+        const QString canonique = QFileInfo(dossier).canonicalFilePath();
+        resolu = m_resolus.insert(dossier, canonique.isEmpty() ? dossier : canonique);
+    }
+    return *resolu;
 }
 
 const IndexDossiers::Dossier& IndexDossiers::Lister(const QString& dossier)
 {
-    auto liste = m_dossiers.find(dossier);
+    const QString resolu = Resoudre(dossier);
+    auto liste = m_dossiers.find(resolu);
     if (liste != m_dossiers.end())
         return *liste;
     Dossier noms;
     // Hidden files are left out, as QDir::Hidden is not asked for.
-    QDirIterator entrees(dossier, QDir::Files | QDir::NoDotAndDotDot);
+    QDirIterator entrees(resolu, QDir::Files | QDir::NoDotAndDotDot);
     while (entrees.hasNext()) {
         entrees.next();
-        const QString cle = entrees.fileName().toCaseFolded();
+        const QString nom = entrees.fileName();
+        const QString cle = nom.toCaseFolded();
         const auto deja = noms.find(cle);
         if (deja == noms.end())
-            noms.insert(cle, entrees.filePath());
+            noms.insert(cle, nom);
         else
             deja->clear();  // several candidates: none is the file meant
     }
-    return *m_dossiers.insert(dossier, std::move(noms));
+    return *m_dossiers.insert(resolu, std::move(noms));
 }
 
 bool MemeFichier(const QString& a, const QString& b)
@@ -101,18 +123,73 @@ bool MemeFichier(const QString& a, const QString& b)
     return std::filesystem::equivalent(chemin(a), chemin(b), erreur);
 }
 
-bool MemeNomDeFichier(const QString& a, const QString& b)
+FichierRemplacant::FichierRemplacant(const QString& chemin) : m_cible(QFile::encodeName(chemin))
 {
-    return DossierDuChemin(a) == DossierDuChemin(b) && NomDeFichier(a).compare(NomDeFichier(b), Qt::CaseInsensitive) == 0;
+    const QByteArray dossier = m_cible.left(m_cible.lastIndexOf('/') + 1);
+    const QByteArray nom = m_cible.sliced(dossier.size());
+    if (nom.isEmpty())
+        return;
+    // Hidden, so that no lookup takes it for a file of the folder while it is being written.
+    for (int essai = 0; essai < 100; ++essai) {
+        m_temporaire = dossier + '.' + nom + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        m_descripteur = ::open(m_temporaire.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (m_descripteur >= 0 || errno != EEXIST)
+            break;
+    }
+    if (m_descripteur < 0) {
+        m_temporaire.clear();
+        return;
+    }
+    // A link's target's permissions are not the name's: only a regular file hands its own on.
+    struct stat etat {};
+    if (::lstat(m_cible.constData(), &etat) == 0 && S_ISREG(etat.st_mode))
+        ::fchmod(m_descripteur, etat.st_mode & 07777);
+}
+
+FichierRemplacant::~FichierRemplacant()
+{
+    if (m_descripteur >= 0)
+        ::close(m_descripteur);
+    if (!m_temporaire.isEmpty())
+        ::unlink(m_temporaire.constData());
+}
+
+bool FichierRemplacant::Ecrire(const char* octets, qint64 taille)
+{
+    if (m_descripteur < 0)
+        return false;
+    for (qint64 ecrits = 0; ecrits < taille;) {
+        const ssize_t n = ::write(m_descripteur, octets + ecrits, static_cast<std::size_t>(taille - ecrits));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        ecrits += n;
+    }
+    return true;
+}
+
+bool FichierRemplacant::Valider()
+{
+    if (m_descripteur < 0)
+        return false;
+    // Not every file system can sync: the file is put in place all the same.
+    ::fsync(m_descripteur);
+    const bool ferme = ::close(m_descripteur) == 0;
+    m_descripteur = -1;
+    // rename() replaces the name itself, never what a link there leads to.
+    if (!ferme || ::rename(m_temporaire.constData(), m_cible.constData()) != 0)
+        return false;
+    m_temporaire.clear();
+    return true;
 }
 
 bool CopierFichier(const QString& source, const QString& cible)
 {
     FichierOrdinaire entree(source);
-    QSaveFile sortie(cible);
-    // Unbuffered, as every replacement of a file: a short write must show at once, not pass in commit().
-    if (!entree.Ouvert() || !sortie.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    if (!entree.Ouvert())
         return false;
+    FichierRemplacant sortie(cible);
     std::vector<char> morceau(1 << 20);
     for (;;) {
         const qint64 lus = entree.Lire(morceau.data(), morceau.size());
@@ -120,10 +197,10 @@ bool CopierFichier(const QString& source, const QString& cible)
             return false;
         if (lus == 0)
             break;
-        if (sortie.write(morceau.data(), lus) != lus)
+        if (!sortie.Ecrire(morceau.data(), lus))
             return false;
     }
-    return sortie.commit();
+    return sortie.Valider();
 }
 
 QString NomCompagnonEntretien(const EtatCorpus& corpus, std::size_t i, QStringView extension)

@@ -2,6 +2,7 @@
 
 #include "shared/declarations.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QStringView>
@@ -40,19 +41,27 @@ private:
 QString TrouverFichier(const QString& chemin);
 
 // TrouverFichier for many look-ups in a few folders, such as the companion files of a whole corpus, most
-// of which may be missing: each folder is listed once, at its first look-up, instead of at every one. The
+// of which may be missing: each folder is listed once, at its first look-up, instead of at every one,
+// whatever its spelling (`./`, `sous/../`, a link to it): a folder is the one the system resolves. The
 // folders are seen as they were then; an index lives as long as one pass over a table.
 class IndexDossiers {
 public:
     QString Trouver(const QString& chemin);
 
+    // Whether Trouver takes two paths for one name: the same folder as the system resolves it, names equal
+    // without regard to case, whether or not the file exists yet.
+    bool MemeNom(const QString& a, const QString& b);
+
 private:
-    // A folder's visible regular files: their paths by their case-folded names, an empty path where
-    // several names fold alike.
+    // A folder's visible regular files: their names by their case-folded names, an empty name where
+    // several fold alike.
     using Dossier = QHash<QString, QString>;
     const Dossier& Lister(const QString& dossier);
+    // The folder as the system resolves it; as written when it does not exist.
+    QString Resoudre(const QString& dossier);
 
-    QHash<QString, Dossier> m_dossiers;
+    QHash<QString, QString> m_resolus;  // by the folder as written
+    QHash<QString, Dossier> m_dossiers;  // by the folder resolved
 };
 
 // Whether a hidden file's exact name is read: the files of the corpus never are, but a sound's dates
@@ -83,12 +92,32 @@ auto LireFichierTrouve(const QString& chemin, Lecture lire, IndexDossiers* index
 // either is missing.
 bool MemeFichier(const QString& a, const QString& b);
 
-// Whether TrouverFichier takes two paths for one name: the same folder, names equal without regard to case,
-// whether or not the file exists yet.
-bool MemeNomDeFichier(const QString& a, const QString& b);
+// Writes a file whole under a temporary name in the folder of `chemin`, then renames it to `chemin` itself:
+// a symbolic link at that name is replaced, never written through (what it leads to keeps its bytes, and
+// nothing is created where it points), as a hard link is (its other names keep the old content). A regular
+// file replaced keeps its permissions. Until Valider() succeeds, `chemin` is left as it was; the temporary
+// file goes with this object.
+class FichierRemplacant {
+public:
+    explicit FichierRemplacant(const QString& chemin);
+    ~FichierRemplacant();
+    FichierRemplacant(const FichierRemplacant&) = delete;
+    FichierRemplacant& operator=(const FichierRemplacant&) = delete;
 
-// Copies a regular file over `cible` through a temporary file in the target's folder, renamed over it once
-// complete: a failure leaves `cible` as it was. The bytes go through a small buffer, whatever the size.
+    bool Ouvert() const { return m_descripteur >= 0; }
+    // Every byte written or false: a short write (a full disk) is a failure.
+    [[nodiscard]] bool Ecrire(const char* octets, qint64 taille);
+    // Puts the complete file at its name.
+    [[nodiscard]] bool Valider();
+
+private:
+    QByteArray m_cible;
+    QByteArray m_temporaire;
+    int m_descripteur = -1;
+};
+
+// Copies a regular file over `cible` as a FichierRemplacant: a failure leaves `cible` as it was. The bytes
+// go through a small buffer, whatever the size.
 [[nodiscard]] bool CopierFichier(const QString& source, const QString& cible);
 
 // The name of a companion file ("Rtr", "Lct", "Bmp") of interview i of the open corpus, its sound being

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QThread>
 #include <map>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 namespace pavelin {
@@ -406,6 +407,7 @@ struct CasNomPris {
     const char* liste;  // the interview as the corpus file lists it
     const char* importe;
     const char* lien;  // a link to a.wav in the corpus folder, or none
+    bool retranscrit = true;  // false: the interview's transcription is not written yet
 };
 
 void PrintTo(const CasNomPris& c, std::ostream* os) { *os << c.nom; }
@@ -422,20 +424,28 @@ std::map<QString, QByteArray> Instantane(const QString& dossier)
 }
 
 // Catches another recording taken for a new interview while the program finds it as an interview's sound
-// or companion files (names in other capitals, a shared transcription, a link): asked about, copied over
+// or companion files (names in other capitals, a shared transcription, a link, the interview's folder
+// written another way: `./`, `sous/../`, with '\'): asked about, copied over
 // that interview's recording, or listed twice. A genuinely new name beside them still goes in.
 TEST_P(NomPrisParUnEntretien, IsRefusedBeforeAnythingIsWritten)
 {
     const CasNomPris& cas = GetParam();
     CorpusDisque c;
     c.EcrireEntretien(cas.son);
+    if (!cas.retranscrit) {
+        ASSERT_TRUE(QFile::remove(c.Chemin(QString(cas.son).chopped(3) + "Rtr")));
+    }
+    ASSERT_TRUE(QDir(c.Dossier()).mkdir("sous"));
     if (cas.lien) {
         ASSERT_TRUE(QFile::link(c.Chemin(cas.son), c.Chemin(cas.lien)));
     }
     c.EcrireCorpus({cas.liste});
     c.Ouvrir();
     ASSERT_EQ(c.corpus().NbEntretiens, 1);
-    ASSERT_TRUE(c.t.dialogues.messages.empty());
+    if (cas.retranscrit) {
+        ASSERT_TRUE(c.t.dialogues.messages.empty());
+    }
+    c.t.dialogues.messages.clear();  // the boxes that tell of a missing transcription
     const std::map<QString, QByteArray> avant = Instantane(c.Dossier());
     QTemporaryDir dehors;
     QString nom = dehors.filePath(cas.importe);
@@ -467,8 +477,88 @@ INSTANTIATE_TEST_SUITE_P(
                     CasNomPris{"ImporteEnMajuscules", "a.wav", "a.wav", "A.wav", nullptr},
                     CasNomPris{"MemesCompagnons", "a.mp3", "a.mp3", "a.wav", nullptr},
                     CasNomPris{"CompagnonsEnMajuscules", "a.mp3", "a.mp3", "A.WAV", nullptr},
-                    CasNomPris{"LienVersLeSon", "a.wav", "a.wav", "b.wav", "b.wav"}),
+                    CasNomPris{"LienVersLeSon", "a.wav", "a.wav", "b.wav", "b.wav"},
+                    CasNomPris{"DossierPoint", "a.mp3", "./a.mp3", "a.wav", nullptr, false},
+                    CasNomPris{"DossierPointAntislash", "a.mp3", ".\\a.mp3", "a.wav", nullptr, false},
+                    CasNomPris{"DossierRemonte", "a.mp3", "sous/../a.mp3", "a.wav", nullptr, false},
+                    CasNomPris{"DossierRemonteAntislashMajuscules", "a.mp3", "sous\\..\\A.MP3", "a.wav", nullptr, false}),
     [](const testing::TestParamInfo<CasNomPris>& info) { return std::string(info.param.nom); });
+
+struct CasLien {
+    const char* nom;
+    const char* lien;  // its name in the corpus folder
+    const char* vers;  // a file of the corpus folder, or with `dehors` a missing one elsewhere
+    bool dehors;
+    bool physique;  // a hard link, not a symbolic one
+    bool question;  // whether the import finds a file at the sound's name and asks before replacing it
+};
+
+void PrintTo(const CasLien& c, std::ostream* os) { *os << c.nom; }
+
+class LienDansLeDossier : public Import, public testing::WithParamInterface<CasLien> {};
+
+// Catches an import that writes through a link at the name of the sound it copies or of the transcription
+// it creates: onto another interview's transcription, onto the corpus file (the corpus then lost), or
+// creating the file outside the corpus folder where a dangling link points. The name itself is replaced,
+// after the usual question where a file is found there; a hard link's other name keeps its bytes.
+TEST_P(LienDansLeDossier, TheImportReplacesTheNameNeverWritesThroughIt)
+{
+    const CasLien& cas = GetParam();
+    QTemporaryDir ailleurs;
+    const QString vers = cas.dehors ? ailleurs.filePath(cas.vers) : c.Chemin(cas.vers);
+    if (cas.physique) {
+        ASSERT_EQ(::link(QFile::encodeName(vers).constData(), QFile::encodeName(c.Chemin(cas.lien)).constData()), 0);
+    } else {
+        ASSERT_TRUE(QFile::link(cas.dehors ? vers : QString(cas.vers), c.Chemin(cas.lien)));
+    }
+    const QByteArray retranscription = LireOctets(c.Chemin("a.Rtr"));
+    const QByteArray son = Wav8BitsMono(2);
+    c.t.dialogues.reponses = {Dialogues::RepOK, Oui};
+    Importer(Dehors("z.wav", son));
+
+    EXPECT_EQ(LireOctets(c.Chemin("a.Rtr")), retranscription);
+    EXPECT_EQ(LireOctets(c.Fichier()), LignesCrLf({"Corpus d'essai", "<|THEM|", "000,&H0, Pas de thématique", ">|THEM|", "<|POS|",
+                                                  ">|POS|", "<|DIC|", ">|DIC|", "<|ENTR|", "a.wav", "z.wav", ">|ENTR|"}));
+    EXPECT_EQ(Contenu(ailleurs.path()), QStringList());
+    for (const char* nom : {"z.wav", "z.Rtr"}) {
+        SCOPED_TRACE(nom);
+        EXPECT_FALSE(QFileInfo(c.Chemin(nom)).isSymLink());
+    }
+    EXPECT_EQ(LireOctets(c.Chemin("z.wav")), son);
+    std::vector<QString> textes;
+    for (const MessageAffiche& message : Messages())
+        textes.push_back(message.texte);
+    const QString copie = QStringLiteral("Le fichier a été copié dans le répertoire.\r%1\rIl va maintenant être ajouté au projet.")
+                              .arg(c.corpus().RepProjet);
+    const QString ecraser = QStringLiteral("Le fichier que vous souhaitez importer (z.wav ) existe déjà.\rVoulez-vous l'écraser?");
+    const std::vector<QString> attendus =
+        cas.question ? std::vector<QString>{QuestionDossier, ecraser, copie} : std::vector<QString>{QuestionDossier, copie};
+    EXPECT_EQ(textes, attendus);
+    ExpectImporte("z.wav");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Liens, LienDansLeDossier,
+    testing::Values(CasLien{"SonVersUneRetranscription", "z.wav", "a.Rtr", false, false, true},
+                    CasLien{"SonVersLeFichierDuCorpus", "z.wav", "corpus.Crp", false, false, true},
+                    CasLien{"SonBriseVersLExterieur", "z.wav", "z.wav", true, false, false},
+                    CasLien{"RetranscriptionBriseeVersLExterieur", "z.Rtr", "z.Rtr", true, false, false},
+                    CasLien{"SonPhysiqueVersUneRetranscription", "z.wav", "a.Rtr", false, true, true}),
+    [](const testing::TestParamInfo<CasLien>& info) { return std::string(info.param.nom); });
+
+// Catches the corpus file's rewrite going through a link onto a file outside the corpus folder: the
+// corpus folder's name gets the new list, the file elsewhere keeps its bytes.
+TEST_F(Import, ALinkedCorpusFileIsRewrittenAtItsOwnName)
+{
+    const QString ailleurs = dehors.filePath("partage.Crp");
+    ASSERT_TRUE(QFile::rename(c.Fichier(), ailleurs));
+    ASSERT_TRUE(QFile::link(ailleurs, c.Fichier()));
+    const QByteArray partage = LireOctets(ailleurs);
+    Importer(DansLeCorpus("x.wav", Wav8BitsMono()));
+    EXPECT_EQ(LireOctets(ailleurs), partage);
+    EXPECT_FALSE(QFileInfo(c.Fichier()).isSymLink());
+    ExpectImporte("x.wav");
+}
 
 // Catches an import into a corpus whose 16-bit interview count is full: the count wrapping round, or a
 // file copied in before the refusal.

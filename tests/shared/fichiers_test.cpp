@@ -87,6 +87,56 @@ TEST(IndexDossiers, ListsEachFolderOnceAtItsFirstLookUp)
     EXPECT_EQ(suivant.Trouver(d.filePath("a/E1.Lct")), QString());
 }
 
+// Catches an index that keys its listings by the folder as written: every spelling of one folder (`./`,
+// `sous/../`, a link to it) would list it again, a corpus listing each interview as `dN/../eN.wav` then
+// listing its folder once per interview. A file written after the first listing shows which listing
+// answers. The path found keeps the spelling asked for.
+TEST(IndexDossiers, ListsAFolderOnceWhateverItsSpelling)
+{
+    QTemporaryDir d;
+    ASSERT_TRUE(QDir(d.path()).mkdir("sous"));
+    ASSERT_TRUE(QFile::link(d.path(), d.filePath("lien")));
+    ASSERT_TRUE(EcrireOctets(d.filePath("a.rtr"), "x"));
+    IndexDossiers index;
+    EXPECT_EQ(index.Trouver(d.filePath("sous/../A.Rtr")), d.filePath("sous/../a.rtr"));
+    ASSERT_TRUE(EcrireOctets(d.filePath("b.rtr"), "x"));
+    for (const char* ecriture : {"./B.Rtr", "sous/../B.Rtr", "lien/B.Rtr", "B.Rtr", "sous/./../B.Rtr"}) {
+        SCOPED_TRACE(ecriture);
+        EXPECT_EQ(index.Trouver(d.filePath(ecriture)), QString());
+    }
+    IndexDossiers suivant;
+    EXPECT_EQ(suivant.Trouver(d.filePath("lien/B.Rtr")), d.filePath("lien/b.rtr"));
+}
+
+// Catches a comparison of names that takes the folder as written where the lookup resolves it: an
+// interview listed as `./a.mp3` or `sous/../a.mp3` would not be the one whose companion files a new
+// `a.wav` takes; or folders compared without regard to case, or one the system cannot reach taken for
+// another.
+TEST(IndexDossiers, MemeNomComparesFoldersAsTheSystemResolvesThem)
+{
+    QTemporaryDir d;
+    ASSERT_TRUE(QDir(d.path()).mkdir("sous") && QDir(d.path()).mkdir("SOUS"));
+    ASSERT_TRUE(QFile::link(d.path(), d.filePath("lien")));
+    const struct { const char* a; const char* b; bool meme; } cas[] = {
+        {"a.Rtr", "A.RTR", true},
+        {"a.Rtr", "./a.Rtr", true},
+        {"a.Rtr", "sous/../A.rtr", true},
+        {"a.Rtr", "lien/a.Rtr", true},
+        {"a.Rtr", "lien/sous/../a.Rtr", true},
+        {"absent/a.Rtr", "absent/A.Rtr", true},
+        {"a.Rtr", "b.Rtr", false},
+        {"a.Rtr", "sous/a.Rtr", false},
+        {"sous/a.Rtr", "SOUS/a.Rtr", false},
+        {"a.Rtr", "absent/../a.Rtr", false},
+    };
+    IndexDossiers index;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.a << " / " << c.b);
+        EXPECT_EQ(index.MemeNom(d.filePath(c.a), d.filePath(c.b)), c.meme);
+        EXPECT_EQ(index.MemeNom(d.filePath(c.b), d.filePath(c.a)), c.meme);
+    }
+}
+
 // Catches a pipe that holds the reading until someone writes to it, or a folder or device taken for a file.
 TEST(FichierOrdinaire, OpensRegularFilesOnly)
 {
@@ -211,6 +261,58 @@ TEST(CopierFichier, ReplacesTheTargetWholeOrNotAtAll)
     EXPECT_EQ(LireOctets(d.filePath("cible.wav")), "ancien");
     EXPECT_EQ(Contenu(d.path()), (QStringList{"cible.wav", "source.wav"}));
 }
+
+struct Remplacement {
+    const char* nom;
+    bool (*ecrire)(const QString& source, const QString& cible);  // the bytes of `source`, "nouveau"
+};
+
+void PrintTo(const Remplacement& r, std::ostream* os) { *os << r.nom; }
+
+class RemplacementDuNom : public testing::TestWithParam<Remplacement> {};
+
+// Catches a replacement that writes through a symbolic link at the name: onto the file it leads to (another
+// interview's transcription, the corpus file), or creating a file where a dangling one points, outside the
+// folder; a hard link's other name given the new bytes; a replaced file's permissions lost; a failed
+// replacement that leaves anything but the link as it was.
+TEST_P(RemplacementDuNom, ReplacesTheNameNeverWhatALinkLeadsTo)
+{
+    QTemporaryDir d, dehors, sources;
+    ASSERT_TRUE(EcrireOctets(sources.filePath("source.wav"), "nouveau"));
+    const auto ecrire = [&](const QString& nom) { return GetParam().ecrire(sources.filePath("source.wav"), d.filePath(nom)); };
+    ASSERT_TRUE(EcrireOctets(d.filePath("autre.Rtr"), "autre"));
+    ASSERT_TRUE(QFile::link("autre.Rtr", d.filePath("lien.wav")));
+    ASSERT_TRUE(QFile::link(dehors.filePath("cree.wav"), d.filePath("brise.wav")));
+    ASSERT_EQ(::link(QFile::encodeName(d.filePath("autre.Rtr")).constData(),
+                     QFile::encodeName(d.filePath("physique.wav")).constData()), 0);
+    ASSERT_TRUE(EcrireOctets(d.filePath("ordinaire.wav"), "ancien"));
+    ASSERT_EQ(::chmod(QFile::encodeName(d.filePath("ordinaire.wav")).constData(), 0640), 0);
+
+    {
+        test::LimiteTailleFichiers disquePlein(3);
+        EXPECT_FALSE(ecrire("lien.wav"));
+    }
+    EXPECT_TRUE(QFileInfo(d.filePath("lien.wav")).isSymLink());
+    for (const char* nom : {"lien.wav", "brise.wav", "physique.wav", "ordinaire.wav"}) {
+        SCOPED_TRACE(nom);
+        EXPECT_TRUE(ecrire(nom));
+        EXPECT_FALSE(QFileInfo(d.filePath(nom)).isSymLink());
+        EXPECT_EQ(LireOctets(d.filePath(nom)), "nouveau");
+    }
+    EXPECT_EQ(LireOctets(d.filePath("autre.Rtr")), "autre");
+    EXPECT_EQ(Contenu(dehors.path()), QStringList());
+    struct stat etat {};
+    ASSERT_EQ(::stat(QFile::encodeName(d.filePath("ordinaire.wav")).constData(), &etat), 0);
+    EXPECT_EQ(etat.st_mode & 07777, 0640u);
+    EXPECT_EQ(Contenu(d.path()), (QStringList{"autre.Rtr", "brise.wav", "lien.wav", "ordinaire.wav", "physique.wav"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ecritures, RemplacementDuNom,
+    testing::Values(Remplacement{"CopierFichier", [](const QString& source, const QString& cible) { return CopierFichier(source, cible); }},
+                    Remplacement{"RemplacerFichier",
+                                 [](const QString&, const QString& cible) { return RemplacerFichier(cible, "nouveau"); }}),
+    [](const testing::TestParamInfo<Remplacement>& info) { return std::string(info.param.nom); });
 
 // Catches another spelling of a path, or a link, taken for another file, or two missing files taken for
 // the same.

@@ -78,6 +78,20 @@ TEST_F(Trace, AnExistingCachedPictureIsNeverRewritten)
     EXPECT_TRUE(ecoute.Controle("Picture1").Picture().isNull());
 }
 
+// Catches the cached picture written through a dangling link at its name, created where the link points,
+// outside the sound's folder: the name itself gets the picture.
+TEST_F(Trace, APictureNeverGoesThroughALinkAtItsName)
+{
+    QTemporaryDir ailleurs;
+    ecoute.Son("Entretien.wav", QByteArray(), 0);
+    ASSERT_TRUE(QFile::link(ailleurs.filePath("Entretien.Bmp"), ecoute.Chemin("Entretien.Bmp")));
+    Points(1);
+    Tracer_Onde(ecoute.ctx());
+    EXPECT_EQ(test::Contenu(ailleurs.path()), QStringList());
+    EXPECT_FALSE(QFileInfo(ecoute.Chemin("Entretien.Bmp")).isSymLink());
+    EXPECT_EQ(LoadPicture(ecoute.Chemin("Entretien.Bmp")), ecoute.Controle("Picture1").Picture());
+}
+
 // Catches a waveform drawn for a sound that is not WAV, or its picture not kept.
 TEST_F(Trace, ASoundThatIsNotWavKeepsThePictureAsItStands)
 {
