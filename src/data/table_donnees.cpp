@@ -35,13 +35,13 @@ struct TableDonnees {
     MesureTexte mesure;
 };
 
-void LireLesAttributs(Contexte& ctx)
+void LireLesAttributs(Contexte& ctx, const AttributsLus& lus)
 {
     // A corpus whose transcriptions are not written yet must not list its folder at each missing one.
     IndexDossiers dossiers;
     for (int i = 1; i <= ctx.corpus.NbEntretiens; ++i) {
         ctx.corpus.EntCours = static_cast<std::int16_t>(i);
-        Lire_Attributs(ctx, ctx.corpus.EntCours, &dossiers);
+        lus.Lire(ctx, ctx.corpus.EntCours, &dossiers);
     }
 }
 
@@ -110,12 +110,14 @@ double ColonneDeVariable(Contexte& ctx, TableDonnees& table, int v, double x)
 
 }  // namespace
 
-void Afficher_Donnees(Contexte& ctx)
+void Afficher_Donnees(Contexte& ctx) { Afficher_Donnees(ctx, AttributsLus()); }
+
+void Afficher_Donnees(Contexte& ctx, const AttributsLus& lus)
 {
     TableDonnees table(ctx, ctx.hote.Fenetre(QStringLiteral("FrmData")));
     table.entetes.DechargerSaufModele();
     table.cellules.DechargerSaufModele();
-    LireLesAttributs(ctx);
+    LireLesAttributs(ctx, lus);
     const double y = table.entetes(0).Top() + table.entetes(0).Height() + 180;
     table.base.Cls().AutoRedraw(true);
     double x = PremiereColonne(ctx, table, y) + 360;
