@@ -66,8 +66,15 @@ qsizetype LireObservations(QStringView texte, Entretien& entretien)
 }
 
 // Writes `valeur` over `cible`, in the storage `cible` already has when that is its own and large enough:
-// reading a corpus again then allocates nothing for the hundreds of thousands of extract times.
-void Ecraser(QString& cible, QStringView valeur) { cible.setUnicode(valeur.data(), valeur.size()); }
+// reading a corpus again then allocates nothing for the hundreds of thousands of extract times. A first
+// reading makes each text at its size in one step, which costs less than growing an empty one.
+void Ecraser(QString& cible, QStringView valeur)
+{
+    if (cible.isDetached() && cible.capacity() >= valeur.size())
+        cible.setUnicode(valeur.data(), valeur.size());
+    else
+        cible = valeur.toString();
+}
 
 // Reads the extracts of one interview into its rows of the all-interview tables, written over from the
 // first extract and cut after the last, so that nothing of an earlier reading outlives it (an extract left
