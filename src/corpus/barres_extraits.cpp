@@ -4,6 +4,7 @@
 #include "host/modele_hote.h"
 #include "platform/dialogues.h"
 #include "shared/nombres.h"
+#include "shared/textes.h"
 
 #include <QHash>
 #include <algorithm>
@@ -106,7 +107,7 @@ void Colorer(ControleHote barre, const Themes& themes, int j, bool entretienActi
 
 // Draws the bars of interview e from index `suivant` on; returns the index after the last one loaded.
 int DessinerBarres(const EtatCorpus& corpus, FenetreHote& f, int e, int suivant, const Themes& themes,
-                   const LecteurNombres& nombres)
+                   const LecteurNombres& nombres, TextesDesNombres& numeros)
 {
     const Entretien& entretien = corpus.Entretiens[e];
     const ControleHote image = f.Controle(QStringLiteral("ImgEnt"), e);
@@ -117,6 +118,7 @@ int DessinerBarres(const EtatCorpus& corpus, FenetreHote& f, int e, int suivant,
     const Tableau<QString>& codes = corpus.XtrThmEnt[e];
     const TableauControles barres = f.Controles(QStringLiteral("ShpThm"));
     const TableauControles etiquettes = f.Controles(QStringLiteral("Lblthm"));
+    const QString numeroEntretien = numeros.Texte(e);
     for (int k = 1; k <= entretien.NbExtraits && !debuts[k].isEmpty(); ++k) {
         const std::optional<double> debut = nombres.Lire(debuts[k]);
         const std::optional<double> fin = nombres.Lire(fins[k]);
@@ -127,8 +129,9 @@ int DessinerBarres(const EtatCorpus& corpus, FenetreHote& f, int e, int suivant,
         const double width = largeur * ((*fin - *debut) / duree);
         if (!std::isfinite(left) || !std::isfinite(width))
             continue;
-        ControleHote barre = barres.Load(suivant).Top(haut).Height(hauteur).Left(left).Width(width).Tag(e);
-        etiquettes.Load(suivant).Top(haut).Height(hauteur).Left(left).Width(width).Tag(k).Visible(true).ZOrder();
+        ControleHote barre = barres.Load(suivant).Top(haut).Height(hauteur).Left(left).Width(width).Tag(numeroEntretien);
+        etiquettes.Load(suivant).Top(haut).Height(hauteur).Left(left).Width(width).Tag(numeros.Texte(k)).Visible(true)
+            .ZOrder();
         Colorer(barre, themes, themes.Numero(codes[k]), entretien.Actif);
         ++suivant;
     }
@@ -148,6 +151,7 @@ void Afficher_XtrEntretiens(Contexte& ctx, std::int16_t Debut, std::int16_t Fin)
         etiquettes.DechargerSaufModele();
     }
     const LecteurNombres nombres;
+    TextesDesNombres numeros;
     const Themes themes(corpus, nombres);
     CompterThemes(corpus, f, themes);
     CompterEntretiens(corpus, f);
@@ -156,7 +160,7 @@ void Afficher_XtrEntretiens(Contexte& ctx, std::int16_t Debut, std::int16_t Fin)
     // A bar and its label share their index, past the last of either array.
     int suivant = std::max(barres.DernierIndice(), etiquettes.DernierIndice()) + 1;
     for (int e = Debut; e <= Fin; ++e) {
-        for (const int k : anterieures.value(QString::number(e))) {
+        for (const int k : anterieures.value(numeros.Texte(e))) {
             barres(k).Visible(false);
             if (etiquettes.Existe(k))
                 etiquettes(k).Visible(false);
@@ -171,7 +175,7 @@ void Afficher_XtrEntretiens(Contexte& ctx, std::int16_t Debut, std::int16_t Fin)
                                  Dialogues::OKAnnuler + Dialogues::Exclamation, TitreProgramme);
             continue;
         }
-        suivant = DessinerBarres(corpus, f, e, suivant, themes, nombres);
+        suivant = DessinerBarres(corpus, f, e, suivant, themes, nombres, numeros);
     }
 
     // The play buttons stay in front of the bars.

@@ -135,7 +135,7 @@ void ConstruireLigne(const EtatCorpus& corpus, FenetreHote& f, int i, float Durm
 
 }  // namespace
 
-void Afficher_Entretiens(Contexte& ctx, std::int16_t Debut, std::int16_t Fin)
+void Afficher_Entretiens(Contexte& ctx, std::int16_t Debut, std::int16_t Fin, AttributsLus* lus)
 {
     EtatCorpus& corpus = ctx.corpus;
     if (corpus.NbEntretiens == 0)
@@ -143,7 +143,7 @@ void Afficher_Entretiens(Contexte& ctx, std::int16_t Debut, std::int16_t Fin)
     FenetreHote& f = ctx.hote.Fenetre(QStringLiteral("FrmPrincipal"));
     ControleHote progression = f.Controle(QStringLiteral("ProgressBar1"));
     progression.Max(Fin).Value(1).Visible(true);
-    Lire_Retranscriptions(ctx, 1, corpus.NbEntretiens);
+    Lire_Retranscriptions(ctx, 1, corpus.NbEntretiens, lus);
     const float Durmax = DureeMax(corpus, Debut, Fin);
     for (int piece = 0; piece < 8; ++piece)
         f.Controle(QStringLiteral("ImgSurlig"), piece).Visible(false);

@@ -195,9 +195,11 @@ bool LireEtDessiner(Contexte& ctx, FenetreHote& principal)
     ActiverTout(corpus);
     AfficherCompteurs(ctx, principal);
     CalculerHauteurEntretien(ctx, principal);
-    Afficher_Entretiens(ctx, 1, corpus.NbEntretiens);
+    // Each transcription is read once: the data table takes the attributes the summaries found.
+    AttributsLus lus;
+    Afficher_Entretiens(ctx, 1, corpus.NbEntretiens, &lus);
     Afficher_XtrEntretiens(ctx, 1, corpus.NbEntretiens);
-    Lire_BaseDonnees(ctx);
+    Lire_BaseDonnees(ctx, lus);
     Afficher_TriAPlat(ctx);
     return true;
 }

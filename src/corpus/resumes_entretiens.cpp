@@ -1,6 +1,7 @@
 #include "corpus/resumes_entretiens.h"
 
 #include "corpus/dates_fichiers.h"
+#include "data/lecture_attributs.h"
 #include "platform/dialogues.h"
 #include "shared/nombres.h"
 #include "shared/retranscription.h"
@@ -65,8 +66,15 @@ qsizetype LireObservations(QStringView texte, Entretien& entretien)
 }
 
 // Writes `valeur` over `cible`, in the storage `cible` already has when that is its own and large enough:
-// reading a corpus again then allocates nothing for the hundreds of thousands of extract times.
-void Ecraser(QString& cible, QStringView valeur) { cible.setUnicode(valeur.data(), valeur.size()); }
+// reading a corpus again then allocates nothing for the hundreds of thousands of extract times. A first
+// reading makes each text at its size in one step, which costs less than growing an empty one.
+void Ecraser(QString& cible, QStringView valeur)
+{
+    if (cible.isDetached() && cible.capacity() >= valeur.size())
+        cible.setUnicode(valeur.data(), valeur.size());
+    else
+        cible = valeur.toString();
+}
 
 // Reads the extracts of one interview into its rows of the all-interview tables, written over from the
 // first extract and cut after the last, so that nothing of an earlier reading outlives it (an extract left
@@ -108,12 +116,14 @@ void LireExtraitsEntretien(QStringView texte, qsizetype debut, LectureEntretiens
     entretien.PrcRtr = entretien.Duree > 0 ? EnFlottant(somme / entretien.Duree) : 0.0f;
 }
 
-void LireRetranscription(Contexte& ctx, LectureEntretiens& lecture, int i)
+void LireRetranscription(Contexte& ctx, LectureEntretiens& lecture, int i, AttributsLus* lus)
 {
     EtatCorpus& corpus = ctx.corpus;
     Entretien& entretien = corpus.Entretiens.Modifier(i);
     // A file that cannot be read is no more use than a missing one.
     std::optional<QString> fichier = LireRetranscription(corpus, i, std::move(lecture.tampon), &lecture.dossiers);
+    if (lus)
+        lus->Garder(static_cast<std::int16_t>(i), fichier ? LireSectionAttributs(*fichier) : std::nullopt);
     if (!fichier) {
         SignalerRetranscriptionAbsente(ctx, entretien);
         return;
@@ -128,13 +138,13 @@ void LireRetranscription(Contexte& ctx, LectureEntretiens& lecture, int i)
 
 }  // namespace
 
-void Lire_Retranscriptions(Contexte& ctx, std::int16_t Debut, std::int16_t Fin)
+void Lire_Retranscriptions(Contexte& ctx, std::int16_t Debut, std::int16_t Fin, AttributsLus* lus)
 {
     LectureEntretiens lecture;
     for (int i = std::max<int>(Debut, 0); i <= Fin; ++i) {
         Lire_DatesFichier(ctx, static_cast<std::int16_t>(i), ctx.corpus.RepProjet + ctx.corpus.Entretiens[i].Fichier,
                           lecture.fuseau, &lecture.dossiers);
-        LireRetranscription(ctx, lecture, i);
+        LireRetranscription(ctx, lecture, i, lus);
     }
 }
 

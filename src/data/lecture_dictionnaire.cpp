@@ -68,10 +68,10 @@ void LireDictionnaire(Contexte& ctx)
 
 }  // namespace
 
-void Lire_BaseDonnees(Contexte& ctx)
+void Lire_BaseDonnees(Contexte& ctx, const AttributsLus& lus)
 {
     LireDictionnaire(ctx);
-    Afficher_Donnees(ctx);
+    Afficher_Donnees(ctx, lus);
 }
 
 }  // namespace pavelin

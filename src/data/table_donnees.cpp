@@ -4,6 +4,7 @@
 #include "data/lecture_attributs.h"
 #include "data/mesure_texte.h"
 #include "host/modele_hote.h"
+#include "shared/textes.h"
 
 #include <algorithm>
 
@@ -33,15 +34,16 @@ struct TableDonnees {
     TableauControles cellules;
     ControleHote base;
     MesureTexte mesure;
+    TextesDesNombres numeros;  // row and variable numbers, for the cells' Tag and ToolTipText
 };
 
-void LireLesAttributs(Contexte& ctx)
+void LireLesAttributs(Contexte& ctx, const AttributsLus& lus)
 {
     // A corpus whose transcriptions are not written yet must not list its folder at each missing one.
     IndexDossiers dossiers;
     for (int i = 1; i <= ctx.corpus.NbEntretiens; ++i) {
         ctx.corpus.EntCours = static_cast<std::int16_t>(i);
-        Lire_Attributs(ctx, ctx.corpus.EntCours, &dossiers);
+        lus.Lire(ctx, ctx.corpus.EntCours, &dossiers);
     }
 }
 
@@ -61,7 +63,7 @@ double PremiereColonne(Contexte& ctx, TableDonnees& table, double y)
             table.base.Line(0, y - 30, table.base.Width(), y + h, Bande, OperationDessin::BoitePleine);
         const QString& fichier = ctx.corpus.Entretiens[i].Fichier;
         table.base.PSet(90, y, PointDImpression).ForeColor(TextePremiereColonne).Print(TexteDeLigne(i, fichier));
-        largeur = std::max(largeur, table.mesure.Largeur(QString::number(i) + QStringLiteral("  ") + fichier));
+        largeur = std::max(largeur, table.mesure.Largeur(table.numeros.Texte(i) + QStringLiteral("  ") + fichier));
         y += h + 60;
     }
     return largeur;
@@ -88,6 +90,7 @@ double ColonneDeVariable(Contexte& ctx, TableDonnees& table, int v, double x)
     // Neither changes while the column's cells are placed.
     const double gauche = entete.Left() + 10;
     const double hauteur = table.cellules(0).Height();
+    const QString variable = table.numeros.Texte(v);
     for (int i = 1; i <= ctx.corpus.NbEntretiens; ++i) {
         ControleHote cellule = table.cellules.Load(table.cellules.DernierIndice() + 1);
         const float valeur = ctx.corpus.Entretiens[i].Valeurs[v];
@@ -97,7 +100,8 @@ double ColonneDeVariable(Contexte& ctx, TableDonnees& table, int v, double x)
             cellule.Caption(libelle);
             largeurCol = std::max(largeurCol, table.mesure.Largeur(libelle) + 360);
         }
-        cellule.Width(largeurCol).Tag(v).ToolTipText(QString::number(i)).Left(gauche).Top(y).Visible(true).ZOrder();
+        cellule.Width(largeurCol).Tag(variable).ToolTipText(table.numeros.Texte(i)).Left(gauche).Top(y).Visible(true)
+            .ZOrder();
         y += hauteur + 60;
     }
     if (entete.Width() < largeurCol)
@@ -110,12 +114,14 @@ double ColonneDeVariable(Contexte& ctx, TableDonnees& table, int v, double x)
 
 }  // namespace
 
-void Afficher_Donnees(Contexte& ctx)
+void Afficher_Donnees(Contexte& ctx) { Afficher_Donnees(ctx, AttributsLus()); }
+
+void Afficher_Donnees(Contexte& ctx, const AttributsLus& lus)
 {
     TableDonnees table(ctx, ctx.hote.Fenetre(QStringLiteral("FrmData")));
     table.entetes.DechargerSaufModele();
     table.cellules.DechargerSaufModele();
-    LireLesAttributs(ctx);
+    LireLesAttributs(ctx, lus);
     const double y = table.entetes(0).Top() + table.entetes(0).Height() + 180;
     table.base.Cls().AutoRedraw(true);
     double x = PremiereColonne(ctx, table, y) + 360;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/lecture_attributs.h"
 #include "shared/contexte.h"
 
 namespace pavelin {
@@ -10,5 +11,7 @@ namespace pavelin {
 // per interview holding its modality's label; a separator left of every variable slot, named or not.
 // Ends by fitting the panel's scroll bar. A value that designates no modality leaves its cell blank.
 void Afficher_Donnees(Contexte& ctx);
+// The same, the attributes of a transcription the opening has just read taken from `lus` (AttributsLus::Lire).
+void Afficher_Donnees(Contexte& ctx, const AttributsLus& lus);
 
 }  // namespace pavelin

@@ -128,6 +128,18 @@ LecteurNombres::LecteurNombres(const QLocale& locale)
 {
 }
 
+namespace {
+
+// Digits and decimals few enough for the quick conversion: every whole number up to 2^53 and every power of
+// ten up to 10^22 is exact in a double, so that their quotient, rounded once, is the correctly rounded value
+// of the text, as from_chars gives it, at a fraction of its cost.
+constexpr std::uint64_t MantisseExacte = std::uint64_t{1} << 53;
+constexpr std::array<double, 23> PuissancesDeDix{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+}  // namespace
+
 std::optional<double> LecteurNombres::Lire(QStringView texte) const
 {
     const QStringView t = texte.trimmed();
@@ -135,12 +147,15 @@ std::optional<double> LecteurNombres::Lire(QStringView texte) const
     std::size_t n = 0;
     qsizetype chiffresAvant = 0;
     qsizetype chiffresApres = -1;  // -1 until the separator
+    std::uint64_t mantisse = 0;    // the digits read, while they stay below 2^64
     for (qsizetype i = 0; i < t.size(); ++i) {
         const QChar c = t[i];
         if (n == nombre.size())
             return LireParLaLocale(t);
         if (c >= u'0' && c <= u'9') {
             nombre[n++] = static_cast<char>(c.unicode());
+            if (mantisse <= MantisseExacte)
+                mantisse = mantisse * 10 + (c.unicode() - u'0');
             if (chiffresApres < 0)
                 ++chiffresAvant;
             else
@@ -156,6 +171,11 @@ std::optional<double> LecteurNombres::Lire(QStringView texte) const
     }
     if (chiffresAvant == 0 || chiffresApres == 0)
         return LireParLaLocale(t);
+    const qsizetype decimales = std::max<qsizetype>(chiffresApres, 0);
+    if (mantisse <= MantisseExacte && decimales < qsizetype(PuissancesDeDix.size())) {
+        const double valeur = static_cast<double>(mantisse) / PuissancesDeDix[decimales];
+        return nombre[0] == '-' ? -valeur : valeur;
+    }
     double valeur = 0;
     if (std::from_chars(nombre.data(), nombre.data() + n, valeur).ec != std::errc())
         return LireParLaLocale(t);

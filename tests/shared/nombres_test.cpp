@@ -132,7 +132,8 @@ TEST(LecteurNombres, FollowsTheLocaleAndAllowsBlanksAround)
     EXPECT_EQ(c.Lire(u"12.5"), 12.5);
 }
 
-// Catches a quick path that reads a number otherwise than the locale's own parser does.
+// Catches a quick path that reads a number otherwise than the locale's own parser does, within its bounds or
+// past them.
 TEST(LecteurNombres, AgreesWithTheLocalesParser)
 {
     for (const QLocale& locale : {QLocale(QLocale::French, QLocale::France), QLocale(QLocale::English, QLocale::UnitedStates),
@@ -142,7 +143,12 @@ TEST(LecteurNombres, AgreesWithTheLocalesParser)
         for (const QString& texte : QStringList{"0", "007", "12" + d + "5", "-3" + d + "25", "0" + d + "1", "1234567890123456789",
                                      d + "5", "5" + d, "-" + d + "5", "-", d, "--1", "1-", "+4", "1e3",
                                      "1" + locale.groupSeparator() + "234" + d + "5", "123456789012345678901234567890123456",
-                                     "0" + d + "30000000000000000444089209850062616169452667236328125"}) {
+                                     "0" + d + "30000000000000000444089209850062616169452667236328125",
+                                     // either side of the quick conversion's bounds (digits up to 2^53, decimals
+                                     // up to 22): past them, dividing would round twice
+                                     "-0", "2" + d + "675", "9007199254740992", "9007199254740993",
+                                     "0" + d + "0000000000000000000009", "0" + d + "000000000000000000000001",
+                                     "4466737540192532" + d + "76", "-383442784086" + d + "19748"}) {
             SCOPED_TRACE(texte.toStdString() + " " + locale.name().toStdString());
             bool ok = false;
             const double attendu = locale.toDouble(texte, &ok);
