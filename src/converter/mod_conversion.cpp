@@ -2,6 +2,7 @@
 
 #include "platform/dialogues.h"
 #include "platform/horloge.h"
+#include "shared/fichiers.h"
 #include "shared/formater_duree.h"
 #include "shared/nombres.h"
 #include "wav/acces_wav.h"
@@ -9,7 +10,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QThreadPool>
 #include <QtConcurrentRun>
 #include <QtEndian>
@@ -17,6 +17,7 @@
 #include <array>
 #include <fcntl.h>
 #include <optional>
+#include <unistd.h>
 
 namespace pavelin {
 
@@ -107,6 +108,14 @@ QString NomDeSortie(const QString& entree)
     return entree.left(std::max<qsizetype>(0, entree.size() - 4)) + QStringLiteral("_8b.Wav");
 }
 
+// An earlier output the user may not write to is kept, though the folder would let it be replaced. Only a
+// regular file at the name counts: a link there is replaced, whatever it leads to.
+bool AncienneSortieProtegee(const QString& nom)
+{
+    const QFileInfo ancienne(nom);
+    return !ancienne.isSymLink() && ancienne.isFile() && !ancienne.isWritable();
+}
+
 // The progress display, updated every 20,000 frames.
 class Progression {
 public:
@@ -155,19 +164,20 @@ Echec LireBloc(QFile& entree, QByteArray& tampon, qint64 attendus, bool dernier,
     return std::nullopt;
 }
 
-Echec EcrireBloc(QSaveFile& sortie, const QByteArray& octets, qint64 nombre)
+Echec EcrireBloc(FichierRemplacant& sortie, const QByteArray& octets, qint64 nombre)
 {
-    if (sortie.write(octets.constData(), nombre) != nombre)
+    if (!sortie.Ecrire(octets.constData(), nombre))
         return EcritureImpossible;
     // Starts writing the block to the disk now, so that the sync before the rename finds little left to do.
-    sync_file_range(sortie.handle(), sortie.pos() - nombre, nombre, SYNC_FILE_RANGE_WRITE);
+    const int descripteur = sortie.Descripteur();
+    sync_file_range(descripteur, ::lseek(descripteur, 0, SEEK_CUR) - nombre, nombre, SYNC_FILE_RANGE_WRITE);
     return std::nullopt;
 }
 
 // Converts N frames from the input's current position to the output, block by block. While a block converts
 // here (with the progress display, which belongs to this thread), the next one is read and the previous one
 // written, each in a thread of its own: the three take as long as the slowest instead of adding up.
-Echec CopierTrames(QFile& entree, QSaveFile& sortie, int k, std::int64_t N, Progression& progression)
+Echec CopierTrames(QFile& entree, FichierRemplacant& sortie, int k, std::int64_t N, Progression& progression)
 {
     std::array<QByteArray, 2> lus{QByteArray(TramesParBloc * k, Qt::Uninitialized),
                                   QByteArray(TramesParBloc * k, Qt::Uninitialized)};
@@ -242,15 +252,16 @@ void Convertir_Wav8b(Contexte& ctx, const QString& NomFich, AffichageConversion&
     const std::int64_t N = NombreDeTrames(ctx.donneesWav.TailleDonnees, k, source.size() - debut);
     ctx.Entete = EnteteDeSortie(ctx.Entete, N, k);
 
-    // Written beside the target and renamed over it once complete: a failure leaves an earlier output intact.
-    // Unbuffered: a buffered QSaveFile may lose a short write at commit() and still report success.
+    // Written beside the target and renamed over it once complete: a failure leaves an earlier output intact,
+    // and a link at the name is replaced, never written through.
     const QString NomSortie = NomDeSortie(entree.Chemin());
-    QSaveFile sortie(NomSortie);
-    if (!sortie.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        const QFileInfo ancienne(sortie.fileName());
-        const bool dossierOuvert = QFileInfo(ancienne.path()).isWritable();
-        SignalerEchec(ctx, affichage,
-                      dossierOuvert && ancienne.exists() && !ancienne.isWritable() ? SortieProtegee : SortieImpossible);
+    FichierRemplacant sortie(NomSortie);
+    if (!sortie.Ouvert()) {
+        SignalerEchec(ctx, affichage, SortieImpossible);
+        return;
+    }
+    if (AncienneSortieProtegee(NomSortie)) {
+        SignalerEchec(ctx, affichage, SortieProtegee);
         return;
     }
     if (!source.seek(debut)) {
@@ -258,7 +269,7 @@ void Convertir_Wav8b(Contexte& ctx, const QString& NomFich, AffichageConversion&
         return;
     }
     const QByteArray octetsEntete = OctetsEntete(ctx.Entete);
-    if (sortie.write(octetsEntete) != octetsEntete.size()) {
+    if (!sortie.Ecrire(octetsEntete.constData(), octetsEntete.size())) {
         SignalerEchec(ctx, affichage, EcritureImpossible);
         return;
     }
@@ -270,7 +281,7 @@ void Convertir_Wav8b(Contexte& ctx, const QString& NomFich, AffichageConversion&
         return;
     }
     source.close();
-    if (!sortie.commit()) {
+    if (!sortie.Valider()) {
         SignalerEchec(ctx, affichage, EcritureImpossible);
         return;
     }

@@ -105,6 +105,7 @@ public:
     FichierRemplacant& operator=(const FichierRemplacant&) = delete;
 
     bool Ouvert() const { return m_descripteur >= 0; }
+    int Descripteur() const { return m_descripteur; }  // of the temporary file; -1 when not opened
     // Every byte written or false: a short write (a full disk) is a failure.
     [[nodiscard]] bool Ecrire(const char* octets, qint64 taille);
     // Puts the complete file at its name.

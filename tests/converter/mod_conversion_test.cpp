@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -187,6 +188,48 @@ TEST_F(Conversion, EarlierLongerOutputIsReplacedWhole)
     Convertir(Ecrire(QStringLiteral("e.wav"), wav.Octets()));
     EXPECT_EQ(LireOctets(Chemin(QStringLiteral("e_8b.Wav"))).size(), 54);
     EXPECT_EQ(Fichiers(), (QStringList{QStringLiteral("e.wav"), QStringLiteral("e_8b.Wav")}));
+}
+
+// Catches an output written through a link at its name: into another file of the folder, into the source
+// itself, or creating a file outside the folder where a dangling link points; and a hard link's other name
+// given the new bytes.
+TEST_F(Conversion, OutputReplacesALinkAtItsName)
+{
+    QTemporaryDir dehors;
+    FabriqueWav wav;
+    wav.Echantillons16({32767, 32767, -32768, -32768});
+    const QByteArray source = wav.Octets();
+    const auto lienSymbolique = [](const QString& cible, const QString& nom) { return QFile::link(cible, nom); };
+    const auto lienPhysique = [](const QString& cible, const QString& nom) {
+        return ::link(QFile::encodeName(cible).constData(), QFile::encodeName(nom).constData()) == 0;
+    };
+    const struct { const char* nom; std::function<bool(const QString&, const QString&)> lier; QString cible; } cas[] = {
+        {"link to another file", lienSymbolique, QStringLiteral("notes.txt")},
+        {"link to the source", lienSymbolique, QStringLiteral("x.wav")},
+        {"dangling link out of the folder", lienSymbolique, dehors.filePath(QStringLiteral("cree.wav"))},
+        {"hard link to another file", lienPhysique, Chemin(QStringLiteral("notes.txt"))},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        t.dialogues.messages.clear();
+        Ecrire(QStringLiteral("notes.txt"), "notes");
+        const QString entree = Ecrire(QStringLiteral("x.wav"), source);
+        const QString sortie = Chemin(QStringLiteral("x_8b.Wav"));
+        QFile::remove(sortie);
+        ASSERT_TRUE(c.lier(c.cible, sortie));
+
+        Convertir(entree);
+        ASSERT_EQ(t.dialogues.messages.size(), 1u);
+        EXPECT_EQ(t.dialogues.messages[0].style, 65);
+        EXPECT_FALSE(QFileInfo(sortie).isSymLink());
+        const QByteArray converti = LireOctets(sortie);
+        EXPECT_EQ(converti.size(), 46);
+        EXPECT_EQ(converti.mid(44), QByteArray("\xff\x00", 2));
+        EXPECT_EQ(LireOctets(Chemin(QStringLiteral("notes.txt"))), "notes");
+        EXPECT_EQ(LireOctets(entree), source);
+        EXPECT_EQ(Contenu(dehors.path()), QStringList());
+        EXPECT_EQ(Fichiers(), (QStringList{QStringLiteral("notes.txt"), QStringLiteral("x.wav"), QStringLiteral("x_8b.Wav")}));
+    }
 }
 
 // Catches samples taken from offset 44 or a header copied from a file whose data chunk is elsewhere,
