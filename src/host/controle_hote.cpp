@@ -251,17 +251,17 @@ PROPRIETE_PLACE(Y2)
 
 // ---- pictures and fonts --------------------------------------------------------------------
 
-QImage ControleHote::Picture() const { return Element("Picture").p.Picture; }
+QImage ControleHote::Picture() const { return Element("Picture").p.Picture.Pixels(); }
 
-ControleHote& ControleHote::Picture(const QImage& v)
+ControleHote& ControleHote::Picture(const ImageHote& v)
 {
     ElementHote& e = Element("Picture");
     e.p.Picture = v;
     if (e.dessin)
         e.dessin->Effacer(e.p.BackColor, e.p.Picture);
     if (e.genre == GenreControle::Image && !e.p.Stretch && !v.isNull()) {
-        e.p.Width = v.width() * ZoneDessin::TwipsParPixel;
-        e.p.Height = v.height() * ZoneDessin::TwipsParPixel;
+        e.p.Width = v.Taille().width() * ZoneDessin::TwipsParPixel;
+        e.p.Height = v.Taille().height() * ZoneDessin::TwipsParPixel;
     }
     return *this;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/genre_controle.h"
+#include "host/images.h"
 #include "host/zone_dessin.h"
 
 #include <QImage>
@@ -84,9 +85,10 @@ public:
     ControleHote& Y2(double valeur);
 
     // Images and picture boxes. An image whose Stretch is false takes its picture's size; a
-    // picture box shows its picture at the top-left corner, drawing erased.
+    // picture box shows its picture at the top-left corner, drawing erased. A picture opened from a file
+    // (OuvrirPicture) is decoded when it is drawn or read.
     QImage Picture() const;
-    ControleHote& Picture(const QImage& valeur);
+    ControleHote& Picture(const ImageHote& valeur);
     bool Stretch() const;
     ControleHote& Stretch(bool valeur);
     QImage MouseIcon() const;

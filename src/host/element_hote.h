@@ -3,6 +3,7 @@
 // Inside the host model: the stored state of one control or control array element.
 
 #include "host/genre_controle.h"
+#include "host/images.h"
 #include "host/zone_dessin.h"
 
 #include <QImage>
@@ -27,7 +28,7 @@ struct ProprietesControle {
     int BorderStyle = 0;
     int DrawMode = 13;
     double X1 = 0, X2 = 0, Y1 = 0, Y2 = 0;
-    QImage Picture;
+    ImageHote Picture;
     QImage MouseIcon;
     bool Stretch = false;
     bool AutoSize = false;

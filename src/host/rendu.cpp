@@ -32,12 +32,13 @@ void DessinerLabel(QPainter& p, const ElementHote& e, const QRect& r)
 
 void DessinerImage(QPainter& p, const ElementHote& e, const QRect& r)
 {
-    if (e.p.Picture.isNull())
+    const QImage pixels = e.p.Picture.Pixels();
+    if (pixels.isNull())
         return;
     if (e.p.Stretch)
-        p.drawImage(r, e.p.Picture);
+        p.drawImage(r, pixels);
     else
-        p.drawImage(r.topLeft(), e.p.Picture, QRect(QPoint(0, 0), r.size()));
+        p.drawImage(r.topLeft(), pixels, QRect(QPoint(0, 0), r.size()));
 }
 
 void DessinerShape(QPainter& p, const ElementHote& e, const QRect& r)
