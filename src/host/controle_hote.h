@@ -14,7 +14,7 @@ namespace pavelin {
 class FenetreHote;
 struct ElementHote;
 struct GroupeHote;
-struct ProprietesControle;
+struct ProprietesCourantes;
 
 // A control of a host window, or one element of a control array, addressed by name (and index).
 // It is a handle: a call finds the control again once anything was unloaded since the handle's last
@@ -177,7 +177,7 @@ private:
     [[noreturn]] void Refuser(const char* membre, const QString& raison) const;
     double Place(double valeur, const char* membre) const;
     double Longueur(double valeur, const char* membre) const;
-    ControleHote& Dimension(double ProprietesControle::*dimension, double valeur, const char* membre);
+    ControleHote& Dimension(double ProprietesCourantes::*dimension, double valeur, const char* membre);
     ZoneDessin& Dessin(const char* membre) const;
     void AjusterTaille(ElementHote& e);
 

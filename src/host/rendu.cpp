@@ -21,21 +21,21 @@ void Contour(QPainter& p, const QRect& r, const QColor& couleur)
 
 void DessinerLabel(QPainter& p, const ElementHote& e, const QRect& r)
 {
-    if (e.p.BackStyle == 1)
-        p.fillRect(r, CouleurQt(e.p.BackColor));
-    if (e.p.BorderStyle == 1)
+    if (e.c.BackStyle == 1)
+        p.fillRect(r, CouleurQt(e.c.BackColor));
+    if (e.r->BorderStyle == 1)
         Contour(p, r, Qt::black);
-    p.setFont(PoliceHote(e.p.FontName, e.p.FontSize, e.p.FontBold));
-    p.setPen(CouleurQt(e.p.ForeColor));
-    p.drawText(r, DispositionLabel, AvecSautsDeLigne(e.p.Caption));
+    p.setFont(PoliceHote(e.r->FontName, e.r->FontSize, e.r->FontBold));
+    p.setPen(CouleurQt(e.r->ForeColor));
+    p.drawText(r, DispositionLabel, AvecSautsDeLigne(e.r->Caption));
 }
 
 void DessinerImage(QPainter& p, const ElementHote& e, const QRect& r)
 {
-    const QImage pixels = e.p.Picture.Pixels();
+    const QImage pixels = e.r->Picture.Pixels();
     if (pixels.isNull())
         return;
-    if (e.p.Stretch)
+    if (e.r->Stretch)
         p.drawImage(r, pixels);
     else
         p.drawImage(r.topLeft(), pixels, QRect(QPoint(0, 0), r.size()));
@@ -43,28 +43,28 @@ void DessinerImage(QPainter& p, const ElementHote& e, const QRect& r)
 
 void DessinerShape(QPainter& p, const ElementHote& e, const QRect& r)
 {
-    p.setCompositionMode(CompositionDe(e.p.DrawMode));
-    if (e.p.BackStyle == 1)
-        p.fillRect(r, CouleurQt(e.p.BackColor));
-    if (e.p.BorderStyle != 0)
-        Contour(p, r, CouleurQt(e.p.BorderColor));
+    p.setCompositionMode(CompositionDe(e.c.DrawMode));
+    if (e.c.BackStyle == 1)
+        p.fillRect(r, CouleurQt(e.c.BackColor));
+    if (e.r->BorderStyle != 0)
+        Contour(p, r, CouleurQt(e.r->BorderColor));
 }
 
 void DessinerLigne(QPainter& p, const ElementHote& e, double unite)
 {
-    if (e.p.BorderStyle == 0)
+    if (e.r->BorderStyle == 0)
         return;
-    p.setCompositionMode(CompositionDe(e.p.DrawMode));
-    p.setPen(QPen(CouleurQt(e.p.BorderColor), 0));
-    p.drawLine(QPoint(PixelDe(e.p.X1, unite), PixelDe(e.p.Y1, unite)),
-               QPoint(PixelDe(e.p.X2, unite), PixelDe(e.p.Y2, unite)));
+    p.setCompositionMode(CompositionDe(e.c.DrawMode));
+    p.setPen(QPen(CouleurQt(e.r->BorderColor), 0));
+    p.drawLine(QPoint(PixelDe(e.r->X1, unite), PixelDe(e.r->Y1, unite)),
+               QPoint(PixelDe(e.r->X2, unite), PixelDe(e.r->Y2, unite)));
 }
 
 void DessinerProgression(QPainter& p, const ElementHote& e, const QRect& r)
 {
     p.fillRect(r, QColor(230, 230, 230));
     // The model keeps Min < Max and Value between them.
-    const double part = (e.p.Value - e.p.Min) / (e.p.Max - e.p.Min);
+    const double part = (e.r->Value - e.r->Min) / (e.r->Max - e.r->Min);
     p.fillRect(QRect(r.topLeft(), QSize(static_cast<int>(std::clamp(part, 0.0, 1.0) * r.width()), r.height())),
                QColor(6, 176, 37));
     Contour(p, r, QColor(188, 188, 188));
@@ -79,16 +79,16 @@ void DessinerLecteur(QPainter& p, const QRect& r)
 // The pixels a line control's ends span.
 QRect EtendueLigne(const ElementHote& e, double unite)
 {
-    return QRect(QPoint(PixelDe(e.p.X1, unite), PixelDe(e.p.Y1, unite)),
-                 QPoint(PixelDe(e.p.X2, unite), PixelDe(e.p.Y2, unite))).normalized();
+    return QRect(QPoint(PixelDe(e.r->X1, unite), PixelDe(e.r->Y1, unite)),
+                 QPoint(PixelDe(e.r->X2, unite), PixelDe(e.r->Y2, unite))).normalized();
 }
 
 // The pixels a control covers: from the pixel of its left (top) edge to the pixel of its right (bottom)
 // edge, so that controls side by side in twips stay side by side in pixels.
 QRect Cadre(const ElementHote& e, double unite)
 {
-    const QPoint hautGauche(PixelDe(e.p.Left, unite), PixelDe(e.p.Top, unite));
-    const QPoint basDroit(PixelDe(e.p.Left + e.p.Width, unite), PixelDe(e.p.Top + e.p.Height, unite));
+    const QPoint hautGauche(PixelDe(e.c.Left, unite), PixelDe(e.c.Top, unite));
+    const QPoint basDroit(PixelDe(e.c.Left + e.c.Width, unite), PixelDe(e.c.Top + e.c.Height, unite));
     return QRect(hautGauche, QSize(basDroit.x() - hautGauche.x(), basDroit.y() - hautGauche.y()));
 }
 
@@ -97,7 +97,7 @@ QRect Cadre(const ElementHote& e, double unite)
 // Walks the containers of a window, which only the model may read.
 class RenduFenetre {
 public:
-    static void DessinerControle(QPainter& p, FenetreHote& f, const ElementHote& e, double unite)
+    static void DessinerControle(QPainter& p, const ElementHote& e, double unite)
     {
         const QRect r = Cadre(e, unite);
         // A panel holds thousands of rows of which a viewport shows a few: what lies wholly outside the
@@ -116,7 +116,7 @@ public:
             p.translate(r.topLeft());
             e.dessin->Peindre(p);
             break;
-        case GenreControle::Frame: p.fillRect(r, CouleurQt(e.p.BackColor)); break;
+        case GenreControle::Frame: p.fillRect(r, CouleurQt(e.c.BackColor)); break;
         case GenreControle::TextBox:
             p.fillRect(r, Qt::white);
             Contour(p, r, QColor(122, 122, 122));
@@ -130,18 +130,24 @@ public:
             p.save();
             p.setClipRect(r, Qt::IntersectClip);
             p.translate(r.topLeft());
-            DessinerEnfants(p, f, e.nom, ZoneDessin::TwipsParPixel);
+            DessinerEnfants(p, e.groupe->enfants, ZoneDessin::TwipsParPixel);
             p.restore();
         }
     }
 
-    // unite: the container's units per pixel (15 for twips).
-    static void DessinerEnfants(QPainter& p, FenetreHote& f, const QString& conteneur, double unite)
+    // Back to front, windowed controls after the graphical ones. unite: the container's units per pixel
+    // (15 for twips).
+    static void DessinerEnfants(QPainter& p, const PileZ& pile, double unite)
     {
-        for (const ElementHote* e : f.EnfantsDuFondVersAvant(conteneur)) {
-            if (e->p.Visible && e->genre != GenreControle::CommonDialog)
-                DessinerControle(p, f, *e, unite);
-        }
+        for (const bool fenetres : {false, true})
+            for (const ElementHote* e = pile.fond; e; e = e->versDevant)
+                if (EstFenetre(e->genre) == fenetres && e->c.Visible && e->genre != GenreControle::CommonDialog)
+                    DessinerControle(p, *e, unite);
+    }
+
+    static void DessinerFenetre(QPainter& p, FenetreHote& f)
+    {
+        DessinerEnfants(p, *f.Pile(QString()), f.EchellePixels() ? 1.0 : ZoneDessin::TwipsParPixel);
     }
 };
 
@@ -151,7 +157,7 @@ QImage renderWindow(FenetreHote& fenetre)
     image.fill(CouleurQt(fenetre.BackColor()));
     QPainter p(&image);
     p.setClipRect(image.rect());
-    RenduFenetre::DessinerEnfants(p, fenetre, QString(), fenetre.EchellePixels() ? 1.0 : ZoneDessin::TwipsParPixel);
+    RenduFenetre::DessinerFenetre(p, fenetre);
     return image;
 }
 
