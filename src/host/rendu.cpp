@@ -7,6 +7,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <vector>
 
 namespace pavelin {
 
@@ -92,18 +93,21 @@ QRect Cadre(const ElementHote& e, double unite)
     return QRect(hautGauche, QSize(basDroit.x() - hautGauche.x(), basDroit.y() - hautGauche.y()));
 }
 
+// Wider than any place PixelDe gives.
+const QRect Partout(QPoint(-2000000, -2000000), QPoint(2000000, 2000000));
+
 }  // namespace
 
 // Walks the containers of a window, which only the model may read.
 class RenduFenetre {
 public:
-    static void DessinerControle(QPainter& p, const ElementHote& e, double unite)
+    // clip: the pixels being painted, in the container's; what lies wholly outside is skipped before the
+    // painter is touched.
+    static void DessinerControle(QPainter& p, const ElementHote& e, double unite, const QRect& clip)
     {
         const QRect r = Cadre(e, unite);
-        // A panel holds thousands of rows of which a viewport shows a few: what lies wholly outside the
-        // part being painted is skipped.
         const QRect etendue = e.genre == GenreControle::Line ? EtendueLigne(e, unite) : r;
-        if (p.hasClipping() && !p.clipBoundingRect().intersects(QRectF(etendue).adjusted(-1, -1, 1, 1)))
+        if (!clip.intersects(etendue.adjusted(-1, -1, 1, 1)))
             return;
         p.save();
         switch (e.genre) {
@@ -136,13 +140,22 @@ public:
     }
 
     // Back to front, windowed controls after the graphical ones. unite: the container's units per pixel
-    // (15 for twips).
+    // (15 for twips). A panel holds hundreds of thousands of controls of which a viewport shows a few: the
+    // walk tests each one's place against the clip, which is found once.
     static void DessinerEnfants(QPainter& p, const PileZ& pile, double unite)
     {
-        for (const bool fenetres : {false, true})
-            for (const ElementHote* e = pile.fond; e; e = e->versDevant)
-                if (EstFenetre(e->genre) == fenetres && e->c.Visible && e->genre != GenreControle::CommonDialog)
-                    DessinerControle(p, *e, unite);
+        const QRect clip = p.hasClipping() ? p.clipBoundingRect().toAlignedRect() : Partout;
+        std::vector<const ElementHote*> fenetres;
+        for (const ElementHote* e = pile.fond; e; e = e->versDevant) {
+            if (!e->c.Visible || e->genre == GenreControle::CommonDialog)
+                continue;
+            if (EstFenetre(e->genre))
+                fenetres.push_back(e);
+            else
+                DessinerControle(p, *e, unite, clip);
+        }
+        for (const ElementHote* e : fenetres)
+            DessinerControle(p, *e, unite, clip);
     }
 
     static void DessinerFenetre(QPainter& p, FenetreHote& f)
