@@ -11,8 +11,6 @@
 #include <QLocale>
 #include <QScopeGuard>
 #include <cmath>
-#include <map>
-#include <unordered_map>
 #include <string_view>
 
 namespace pavelin {
@@ -29,10 +27,13 @@ constexpr unsigned Tous = L | I | S | Ln | P | F | T | PB | D | M;
 constexpr unsigned Places = L | I | S | P | F | T | PB | M;
 constexpr unsigned Polices = L | P | F | T;
 
+struct GenresDuMembre {
+    std::string_view membre;
+    unsigned genres;
+};
+
 // Which kinds have each property or method; any other kind is refused.
-const std::map<std::string_view, unsigned>& Genres()
-{
-    static const std::map<std::string_view, unsigned> genres = {
+constexpr GenresDuMembre Genres[] = {
         {"Left", Places}, {"Top", Places}, {"Width", Places}, {"Height", Places},
         {"Visible", Tous & ~D}, {"Caption", L | F}, {"Tag", Tous},
         {"ToolTipText", L | I | P | F | T | PB | M},
@@ -48,8 +49,15 @@ const std::map<std::string_view, unsigned>& Genres()
         {"Min", PB}, {"Max", PB}, {"Value", PB},
         {"DialogTitle", D}, {"FileName", D}, {"Filter", D}, {"DefaultExt", D}, {"ShowOpen", D},
         {"Url", M}, {"Play", M}, {"Stop", M}, {"PlayState", M}, {"Duration", M}, {"AttendreChargement", M},
-    };
-    return genres;
+};
+
+// Found while compiling: a corpus drawing calls members hundreds of thousands of times.
+consteval unsigned GenresPermis(std::string_view membre)
+{
+    for (const GenresDuMembre& g : Genres)
+        if (g.membre == membre)
+            return g.genres;
+    return 0;
 }
 
 // A number written into text: whole numbers as digits, others with the locale's decimal
@@ -74,30 +82,17 @@ QString TexteNombre(double nombre)
 
 // A property stored as written, its name the same in the code and in refusals.
 #define PROPRIETE(Type, Nom, Genre) \
-    Type ControleHote::Nom() const { return LU_##Genre(Element(#Nom), Nom); } \
-    ControleHote& ControleHote::Nom(Type v) { ECRIT_##Genre(Element(#Nom), Nom) = v; return *this; }
+    Type ControleHote::Nom() const { return LU_##Genre(ELEMENT(#Nom), Nom); } \
+    ControleHote& ControleHote::Nom(Type v) { ECRIT_##Genre(ELEMENT(#Nom), Nom) = v; return *this; }
 #define PROPRIETE_TEXTE(Nom, Genre) \
-    QString ControleHote::Nom() const { return LU_##Genre(Element(#Nom), Nom); } \
-    ControleHote& ControleHote::Nom(const QString& v) { ECRIT_##Genre(Element(#Nom), Nom) = v; return *this; }
+    QString ControleHote::Nom() const { return LU_##Genre(ELEMENT(#Nom), Nom); } \
+    ControleHote& ControleHote::Nom(const QString& v) { ECRIT_##Genre(ELEMENT(#Nom), Nom) = v; return *this; }
 
 // ---- lookup and refusals -------------------------------------------------------------------
 
-namespace {
+// The element, refused unless its kind has the member.
+#define ELEMENT(membre) Element(membre, GenresPermis(membre))
 
-// The kinds that have a member, found once per spelling of its name in the code: the members are named
-// by literals, and a table is looked up hundreds of thousands of times while a corpus is drawn.
-unsigned GenresPermis(const char* membre)
-{
-    static std::unordered_map<const char*, unsigned> parAdresse;
-    const auto [place, nouveau] = parAdresse.try_emplace(membre, 0u);
-    if (nouveau) {
-        const auto it = Genres().find(membre);
-        place->second = it == Genres().end() ? 0u : it->second;
-    }
-    return place->second;
-}
-
-}  // namespace
 
 ControleHote::ControleHote(FenetreHote& fenetre, const QString& nom, int index, ElementHote& element)
     : m_fenetre(&fenetre), m_nom(nom), m_index(index), m_element(&element), m_version(fenetre.Version())
@@ -114,10 +109,10 @@ ElementHote& ControleHote::Trouve() const
     return e;
 }
 
-ElementHote& ControleHote::Element(const char* membre) const
+ElementHote& ControleHote::Element(const char* membre, unsigned genres) const
 {
     ElementHote& e = Trouve();
-    if (!(GenresPermis(membre) & Bit(e.genre)))
+    if (!(genres & Bit(e.genre)))
         Refuser(membre, QStringLiteral("Propriété ou méthode non gérée par cet objet (%1)").arg(NomGenre(e.genre)));
     return e;
 }
@@ -142,32 +137,28 @@ double ControleHote::Longueur(double valeur, const char* membre) const
     return Place(valeur, membre);
 }
 
-ZoneDessin& ControleHote::Dessin(const char* membre) const
-{
-    return *Element(membre).dessin;
-}
-
 GenreControle ControleHote::Genre() const { return Trouve().genre; }
 
 // ---- place and size ------------------------------------------------------------------------
 
 // A place or line end: any finite number of twips.
 #define PROPRIETE_PLACE(Nom, Genre) \
-    double ControleHote::Nom() const { return LU_##Genre(Element(#Nom), Nom); } \
-    ControleHote& ControleHote::Nom(double v) { ECRIT_##Genre(Element(#Nom), Nom) = Place(v, #Nom); return *this; }
+    double ControleHote::Nom() const { return LU_##Genre(ELEMENT(#Nom), Nom); } \
+    ControleHote& ControleHote::Nom(double v) { ECRIT_##Genre(ELEMENT(#Nom), Nom) = Place(v, #Nom); return *this; }
 
 PROPRIETE_PLACE(Left, COURANTE)
 PROPRIETE_PLACE(Top, COURANTE)
-double ControleHote::Width() const { return Element("Width").c.Width; }
-double ControleHote::Height() const { return Element("Height").c.Height; }
+double ControleHote::Width() const { return ELEMENT("Width").c.Width; }
+double ControleHote::Height() const { return ELEMENT("Height").c.Height; }
 
-ControleHote& ControleHote::Width(double v) { return Dimension(&ProprietesCourantes::Width, v, "Width"); }
-ControleHote& ControleHote::Height(double v) { return Dimension(&ProprietesCourantes::Height, v, "Height"); }
+ControleHote& ControleHote::Width(double v) { return Dimension(&ProprietesCourantes::Width, v, "Width", GenresPermis("Width")); }
+ControleHote& ControleHote::Height(double v) { return Dimension(&ProprietesCourantes::Height, v, "Height", GenresPermis("Height")); }
 
 // A picture box's surface follows its size, within what the model can make into pixels.
-ControleHote& ControleHote::Dimension(double ProprietesCourantes::*dimension, double v, const char* membre)
+ControleHote& ControleHote::Dimension(double ProprietesCourantes::*dimension, double v, const char* membre,
+                                      unsigned genres)
 {
-    ElementHote& e = Element(membre);
+    ElementHote& e = Element(membre, genres);
     ProprietesCourantes p = e.c;
     p.*dimension = Longueur(v, membre);
     if (e.dessin && !ZoneDessin::TailleTenable(p.Width, p.Height))
@@ -182,11 +173,11 @@ PROPRIETE(bool, Visible, COURANTE)
 
 // ---- texts ---------------------------------------------------------------------------------
 
-QString ControleHote::Caption() const { return Element("Caption").r->Caption; }
+QString ControleHote::Caption() const { return ELEMENT("Caption").r->Caption; }
 
 ControleHote& ControleHote::Caption(const QString& v)
 {
-    ElementHote& e = Element("Caption");
+    ElementHote& e = ELEMENT("Caption");
     e.Rares().Caption = v;
     AjusterTaille(e);
     return *this;
@@ -207,17 +198,22 @@ void ControleHote::AjusterTaille(ElementHote& e)
 }
 
 PROPRIETE_TEXTE(Tag, COURANTE)
-ControleHote& ControleHote::Tag(double nombre) { return Tag(TexteNombre(nombre)); }
+ControleHote& ControleHote::Tag(double nombre)
+{
+    if (nombre >= 0 && nombre < ModeleHote::EntiersRetenus && nombre == std::trunc(nombre))
+        return Tag(m_fenetre->Modele().TexteEntier(static_cast<int>(nombre)));
+    return Tag(TexteNombre(nombre));
+}
 
 PROPRIETE_TEXTE(ToolTipText, RARE)
 
 // ---- colours and pens ----------------------------------------------------------------------
 
-Couleur ControleHote::BackColor() const { return Element("BackColor").c.BackColor; }
+Couleur ControleHote::BackColor() const { return ELEMENT("BackColor").c.BackColor; }
 
 ControleHote& ControleHote::BackColor(Couleur v)
 {
-    ElementHote& e = Element("BackColor");
+    ElementHote& e = ELEMENT("BackColor");
     e.c.BackColor = v;
     if (e.dessin)
         e.dessin->Effacer(e.c.BackColor, e.r->Picture);
@@ -227,20 +223,20 @@ ControleHote& ControleHote::BackColor(Couleur v)
 PROPRIETE(Couleur, ForeColor, RARE)
 PROPRIETE(Couleur, BorderColor, RARE)
 
-int ControleHote::BackStyle() const { return Element("BackStyle").c.BackStyle; }
+int ControleHote::BackStyle() const { return ELEMENT("BackStyle").c.BackStyle; }
 ControleHote& ControleHote::BackStyle(int v)
 {
-    ElementHote& e = Element("BackStyle");
+    ElementHote& e = ELEMENT("BackStyle");
     if (v != 0 && v != 1)
         Refuser("BackStyle", QStringLiteral("Valeur de propriété non valide (%1)").arg(v));
     e.c.BackStyle = static_cast<std::int8_t>(v);
     return *this;
 }
 
-int ControleHote::DrawMode() const { return Element("DrawMode").c.DrawMode; }
+int ControleHote::DrawMode() const { return ELEMENT("DrawMode").c.DrawMode; }
 ControleHote& ControleHote::DrawMode(int v)
 {
-    ElementHote& e = Element("DrawMode");
+    ElementHote& e = ELEMENT("DrawMode");
     if (v < 1 || v > 16)
         Refuser("DrawMode", QStringLiteral("Valeur de propriété non valide (%1)").arg(v));
     e.c.DrawMode = static_cast<std::int8_t>(v);
@@ -258,11 +254,11 @@ PROPRIETE_PLACE(Y2, RARE)
 
 // ---- pictures and fonts --------------------------------------------------------------------
 
-QImage ControleHote::Picture() const { return Element("Picture").r->Picture.Pixels(); }
+QImage ControleHote::Picture() const { return ELEMENT("Picture").r->Picture.Pixels(); }
 
 ControleHote& ControleHote::Picture(const ImageHote& v)
 {
-    ElementHote& e = Element("Picture");
+    ElementHote& e = ELEMENT("Picture");
     e.Rares().Picture = v;
     if (e.dessin)
         e.dessin->Effacer(e.c.BackColor, e.r->Picture);
@@ -273,24 +269,24 @@ ControleHote& ControleHote::Picture(const ImageHote& v)
     return *this;
 }
 
-bool ControleHote::Stretch() const { return Element("Stretch").r->Stretch; }
+bool ControleHote::Stretch() const { return ELEMENT("Stretch").r->Stretch; }
 
 ControleHote& ControleHote::Stretch(bool v)
 {
-    ElementHote& e = Element("Stretch");
+    ElementHote& e = ELEMENT("Stretch");
     e.Rares().Stretch = v;
     if (!v)
         Picture(e.r->Picture);
     return *this;
 }
 
-QImage ControleHote::MouseIcon() const { return Element("MouseIcon").r->MouseIcon; }
-ControleHote& ControleHote::MouseIcon(const QImage& v) { Element("MouseIcon").Rares().MouseIcon = v; return *this; }
+QImage ControleHote::MouseIcon() const { return ELEMENT("MouseIcon").r->MouseIcon; }
+ControleHote& ControleHote::MouseIcon(const QImage& v) { ELEMENT("MouseIcon").Rares().MouseIcon = v; return *this; }
 
-double ControleHote::FontSize() const { return Element("FontSize").r->FontSize; }
+double ControleHote::FontSize() const { return ELEMENT("FontSize").r->FontSize; }
 ControleHote& ControleHote::FontSize(double v)
 {
-    ElementHote& e = Element("FontSize");
+    ElementHote& e = ELEMENT("FontSize");
     if (!(v > 0 && v <= 2048))
         Refuser("FontSize", QStringLiteral("Valeur de propriété non valide (%1)").arg(TexteNombre(v)));
     e.Rares().FontSize = v;
@@ -298,10 +294,10 @@ ControleHote& ControleHote::FontSize(double v)
     return *this;
 }
 
-bool ControleHote::AutoSize() const { return Element("AutoSize").r->AutoSize; }
+bool ControleHote::AutoSize() const { return ELEMENT("AutoSize").r->AutoSize; }
 ControleHote& ControleHote::AutoSize(bool v)
 {
-    ElementHote& e = Element("AutoSize");
+    ElementHote& e = ELEMENT("AutoSize");
     e.Rares().AutoSize = v;
     AjusterTaille(e);
     return *this;
@@ -309,10 +305,10 @@ ControleHote& ControleHote::AutoSize(bool v)
 
 // A font property: an AutoSize label measures its caption again.
 #define PROPRIETE_POLICE(TypeLu, TypeEcrit, Nom) \
-    TypeLu ControleHote::Nom() const { return Element(#Nom).r->Nom; } \
+    TypeLu ControleHote::Nom() const { return ELEMENT(#Nom).r->Nom; } \
     ControleHote& ControleHote::Nom(TypeEcrit v) \
     { \
-        ElementHote& e = Element(#Nom); \
+        ElementHote& e = ELEMENT(#Nom); \
         e.Rares().Nom = v; \
         AjusterTaille(e); \
         return *this; \
@@ -322,7 +318,7 @@ PROPRIETE_POLICE(bool, bool, FontBold)
 
 ControleHote& ControleHote::ZOrder(int position)
 {
-    ElementHote& e = Element("ZOrder");
+    ElementHote& e = ELEMENT("ZOrder");
     if (position != 0 && position != 1)
         Refuser("ZOrder", QStringLiteral("Valeur de propriété non valide (%1)").arg(position));
     m_fenetre->Placer(e, position);
@@ -332,16 +328,16 @@ ControleHote& ControleHote::ZOrder(int position)
 // ---- picture boxes -------------------------------------------------------------------------
 
 PROPRIETE(bool, AutoRedraw, RARE)
-double ControleHote::ScaleWidth() const { return Element("ScaleWidth").c.Width; }
-double ControleHote::ScaleHeight() const { return Element("ScaleHeight").c.Height; }
-QImage ControleHote::Image() const { return Dessin("Image").Raster(); }
-double ControleHote::CurrentX() const { return Dessin("CurrentX").CurrentX(); }
-double ControleHote::CurrentY() const { return Dessin("CurrentY").CurrentY(); }
-const std::vector<OperationDessin>& ControleHote::Journal() const { return Dessin("Journal").Journal(); }
+double ControleHote::ScaleWidth() const { return ELEMENT("ScaleWidth").c.Width; }
+double ControleHote::ScaleHeight() const { return ELEMENT("ScaleHeight").c.Height; }
+QImage ControleHote::Image() const { return ELEMENT("Image").dessin->Raster(); }
+double ControleHote::CurrentX() const { return ELEMENT("CurrentX").dessin->CurrentX(); }
+double ControleHote::CurrentY() const { return ELEMENT("CurrentY").dessin->CurrentY(); }
+const std::vector<OperationDessin>& ControleHote::Journal() const { return ELEMENT("Journal").dessin->Journal(); }
 
 ControleHote& ControleHote::Cls()
 {
-    ElementHote& e = Element("Cls");
+    ElementHote& e = ELEMENT("Cls");
     e.dessin->Effacer(e.c.BackColor, e.r->Picture);
     e.dessin->JournaliserCls();
     return *this;
@@ -349,31 +345,31 @@ ControleHote& ControleHote::Cls()
 
 ControleHote& ControleHote::Line(double x1, double y1, double x2, double y2)
 {
-    return Line(x1, y1, x2, y2, Element("Line").r->ForeColor);
+    return Line(x1, y1, x2, y2, ELEMENT("Line").r->ForeColor);
 }
 
 ControleHote& ControleHote::Line(double x1, double y1, double x2, double y2, Couleur couleur,
                                  OperationDessin::Type forme)
 {
-    ElementHote& e = Element("Line");
+    ElementHote& e = ELEMENT("Line");
     if (forme != OperationDessin::Segment && forme != OperationDessin::Boite && forme != OperationDessin::BoitePleine)
         Refuser("Line", QStringLiteral("Appel de procédure non valide"));
     e.dessin->Ligne(x1, y1, x2, y2, couleur, forme, e.c.DrawMode);
     return *this;
 }
 
-ControleHote& ControleHote::PSet(double x, double y) { return PSet(x, y, Element("PSet").r->ForeColor); }
+ControleHote& ControleHote::PSet(double x, double y) { return PSet(x, y, ELEMENT("PSet").r->ForeColor); }
 
 ControleHote& ControleHote::PSet(double x, double y, Couleur couleur)
 {
-    ElementHote& e = Element("PSet");
+    ElementHote& e = ELEMENT("PSet");
     e.dessin->Point(x, y, couleur, e.c.DrawMode);
     return *this;
 }
 
 ControleHote& ControleHote::Print(const QString& texte)
 {
-    ElementHote& e = Element("Print");
+    ElementHote& e = ELEMENT("Print");
     e.dessin->Texte(texte, e.r->ForeColor, PoliceHote(e.r->FontName, e.r->FontSize, e.r->FontBold));
     return *this;
 }
@@ -386,7 +382,7 @@ ControleHote& ControleHote::Print(double nombre)
 
 ControleHote& ControleHote::SetFocus()
 {
-    ElementHote& e = Element("SetFocus");
+    ElementHote& e = ELEMENT("SetFocus");
     if (!e.c.Visible || !m_fenetre->Visible())
         Refuser("SetFocus", QStringLiteral("Appel de procédure ou argument incorrect (contrôle non affiché)"));
     return *this;
@@ -394,13 +390,13 @@ ControleHote& ControleHote::SetFocus()
 
 // ---- progress bars -------------------------------------------------------------------------
 
-double ControleHote::Min() const { return Element("Min").r->Min; }
-double ControleHote::Max() const { return Element("Max").r->Max; }
-double ControleHote::Value() const { return Element("Value").r->Value; }
+double ControleHote::Min() const { return ELEMENT("Min").r->Min; }
+double ControleHote::Max() const { return ELEMENT("Max").r->Max; }
+double ControleHote::Value() const { return ELEMENT("Value").r->Value; }
 
 ControleHote& ControleHote::Max(double v)
 {
-    ElementHote& e = Element("Max");
+    ElementHote& e = ELEMENT("Max");
     Place(v, "Max");
     if (!(v > e.r->Min))
         Refuser("Max", QStringLiteral("Valeur de propriété non valide (%1 : le maximum doit dépasser le minimum)")
@@ -413,7 +409,7 @@ ControleHote& ControleHote::Max(double v)
 
 ControleHote& ControleHote::Value(double v)
 {
-    ElementHote& e = Element("Value");
+    ElementHote& e = ELEMENT("Value");
     Place(v, "Value");
     if (!(v >= e.r->Min && v <= e.r->Max))
         Refuser("Value", QStringLiteral("Valeur de propriété non valide (%1 hors de %2 à %3)")
@@ -431,7 +427,7 @@ PROPRIETE_TEXTE(DefaultExt, RARE)
 
 ControleHote& ControleHote::ShowOpen()
 {
-    ElementHote& e = Element("ShowOpen");
+    ElementHote& e = ELEMENT("ShowOpen");
     e.Rares().FileName = m_fenetre->Modele().dialogues().ShowOpen(e.r->DialogTitle, e.r->Filter, e.r->DefaultExt);
     return *this;
 }
@@ -440,46 +436,46 @@ ControleHote& ControleHote::ShowOpen()
 
 QString ControleHote::Url() const
 {
-    Element("Url");
+    ELEMENT("Url");
     return m_fenetre->Modele().lecteur().Url();
 }
 
 ControleHote& ControleHote::Url(const QString& v)
 {
-    Element("Url");
+    ELEMENT("Url");
     m_fenetre->Modele().lecteur().DefinirUrl(v);
     return *this;
 }
 
 ControleHote& ControleHote::Play()
 {
-    Element("Play");
+    ELEMENT("Play");
     m_fenetre->Modele().lecteur().Play();
     return *this;
 }
 
 ControleHote& ControleHote::Stop()
 {
-    Element("Stop");
+    ELEMENT("Stop");
     m_fenetre->Modele().lecteur().Stop();
     return *this;
 }
 
 int ControleHote::PlayState() const
 {
-    Element("PlayState");
+    ELEMENT("PlayState");
     return m_fenetre->Modele().lecteur().PlayState();
 }
 
 double ControleHote::Duration() const
 {
-    Element("Duration");
+    ELEMENT("Duration");
     return m_fenetre->Modele().lecteur().Duree();
 }
 
 int ControleHote::AttendreChargement()
 {
-    Element("AttendreChargement");
+    ELEMENT("AttendreChargement");
     ModeleHote& modele = m_fenetre->Modele();
     const bool avant = modele.Occupe();
     modele.DefinirOccupe(true);

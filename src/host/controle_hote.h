@@ -173,12 +173,11 @@ public:
 
 private:
     ElementHote& Trouve() const;
-    ElementHote& Element(const char* membre) const;
+    ElementHote& Element(const char* membre, unsigned genres) const;
     [[noreturn]] void Refuser(const char* membre, const QString& raison) const;
     double Place(double valeur, const char* membre) const;
     double Longueur(double valeur, const char* membre) const;
-    ControleHote& Dimension(double ProprietesCourantes::*dimension, double valeur, const char* membre);
-    ZoneDessin& Dessin(const char* membre) const;
+    ControleHote& Dimension(double ProprietesCourantes::*dimension, double valeur, const char* membre, unsigned genres);
     void AjusterTaille(ElementHote& e);
 
     FenetreHote* m_fenetre;

@@ -256,7 +256,9 @@ ElementHote& FenetreHote::ChargerElement(GroupeHote& groupe, int index)
 
 std::vector<std::unique_ptr<ElementHote>>::iterator GroupeHote::Place(int index)
 {
-    // Loaded one after the other from the template on, element i stands at place i.
+    // Loaded one after the other from the template on, element i stands at place i; a new one goes last.
+    if (elements.empty() || elements.back()->index < index)
+        return elements.end();
     if (index >= 0 && static_cast<std::size_t>(index) < elements.size() && elements[index]->index == index)
         return elements.begin() + index;
     return std::lower_bound(elements.begin(), elements.end(), index,
@@ -298,11 +300,7 @@ ElementHote& FenetreHote::Inserer(GroupeHote& groupe, std::unique_ptr<ElementHot
 {
     ElementHote& e = *element;
     e.groupe = &groupe;
-    const bool auBout = groupe.elements.empty() || groupe.elements.back()->index < e.index;
-    if (auBout)
-        groupe.elements.push_back(std::move(element));
-    else
-        groupe.elements.insert(groupe.Place(e.index), std::move(element));
+    groupe.elements.insert(groupe.Place(e.index), std::move(element));
     if (devant)
         Empiler(pile, e, devant->versDevant, devant);
     else

@@ -53,6 +53,10 @@ public:
     double MesurerTexte(const QString& texte, const QFont& police) const;
     // The height in twips of one line of text in a font.
     double HauteurLigne(const QFont& police) const;
+    // The decimal text of a whole number from 0 to EntiersRetenus - 1, made once and then shared: a corpus
+    // tags hundreds of thousands of bars with a few hundred numbers.
+    static constexpr int EntiersRetenus = 1 << 16;
+    const QString& TexteEntier(int n) const;
 
     Dialogues& dialogues() const { return m_dialogues; }
     Lecteur& lecteur() const { return m_lecteur; }
@@ -78,6 +82,7 @@ private:
     };
     MesuresPolice& Mesures(const QFont& police) const;
     mutable std::vector<MesuresPolice> m_mesures;
+    mutable std::vector<QString> m_textesEntiers;
     std::map<QString, std::unique_ptr<FenetreHote>, SansCasse> m_fenetres;
     bool m_occupe = false;
     std::set<QString, SansCasse> m_pointeursChanges;

@@ -354,7 +354,9 @@ TEST(ModeleHote, TagEnTexte)
         double nombre;
         const char* texte;
     };
-    const Cas cas[] = {{7, "7"}, {0, "0"}, {-3, "-3"}, {1000, "1000"}, {123456, "123456"}, {2.5, "2,5"}};
+    const Cas cas[] = {{7, "7"},         {0, "0"},         {-3, "-3"},       {1000, "1000"}, {123456, "123456"},
+                       {2.5, "2,5"},     {-0.0, "0"},      {65535, "65535"}, {65536, "65536"}, {0.5, "0,5"},
+                       {7, "7"}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.texte);
         EXPECT_EQ(shape.Tag(c.nombre).Tag(), QString::fromUtf8(c.texte));
