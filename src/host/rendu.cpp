@@ -7,6 +7,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace pavelin {
@@ -77,13 +78,6 @@ void DessinerLecteur(QPainter& p, const QRect& r)
     p.fillRect(r.adjusted(8, r.height() / 2 - 1, -8, -(r.height() / 2 - 1)), QColor(120, 120, 120));
 }
 
-// The pixels a line control's ends span.
-QRect EtendueLigne(const ElementHote& e, double unite)
-{
-    return QRect(QPoint(PixelDe(e.r->X1, unite), PixelDe(e.r->Y1, unite)),
-                 QPoint(PixelDe(e.r->X2, unite), PixelDe(e.r->Y2, unite))).normalized();
-}
-
 // The pixels a control covers: from the pixel of its left (top) edge to the pixel of its right (bottom)
 // edge, so that controls side by side in twips stay side by side in pixels.
 QRect Cadre(const ElementHote& e, double unite)
@@ -93,22 +87,48 @@ QRect Cadre(const ElementHote& e, double unite)
     return QRect(hautGauche, QSize(basDroit.x() - hautGauche.x(), basDroit.y() - hautGauche.y()));
 }
 
-// Wider than any place PixelDe gives.
-const QRect Partout(QPoint(-2000000, -2000000), QPoint(2000000, 2000000));
+// The part of a container being painted, in the container's units, wide by a pixel more on each side than
+// the pixels a control covers (see Cadre): a control outside it paints nothing. Found once per container,
+// it spares the hundreds of thousands of controls a viewport does not show any conversion to pixels.
+class ZoneVisible {
+public:
+    ZoneVisible(const QPainter& p, double unite)
+    {
+        if (!p.hasClipping())
+            return;
+        const QRect clip = p.clipBoundingRect().toAlignedRect();
+        m_gauche = (clip.left() - 1) * unite;
+        m_haut = (clip.top() - 1) * unite;
+        m_droite = (clip.right() + 2) * unite;
+        m_bas = (clip.bottom() + 2) * unite;
+    }
+
+    bool Rencontre(const ElementHote& e) const
+    {
+        if (e.genre == GenreControle::Line)
+            return Rencontre(std::min(e.r->X1, e.r->X2), std::min(e.r->Y1, e.r->Y2), std::max(e.r->X1, e.r->X2),
+                             std::max(e.r->Y1, e.r->Y2));
+        return Rencontre(e.c.Left, e.c.Top, e.c.Left + e.c.Width, e.c.Top + e.c.Height);
+    }
+
+private:
+    bool Rencontre(double gauche, double haut, double droite, double bas) const
+    {
+        return droite >= m_gauche && gauche < m_droite && bas >= m_haut && haut < m_bas;
+    }
+
+    static constexpr double Infini = std::numeric_limits<double>::infinity();
+    double m_gauche = -Infini, m_haut = -Infini, m_droite = Infini, m_bas = Infini;
+};
 
 }  // namespace
 
 // Walks the containers of a window, which only the model may read.
 class RenduFenetre {
 public:
-    // clip: the pixels being painted, in the container's; what lies wholly outside is skipped before the
-    // painter is touched.
-    static void DessinerControle(QPainter& p, const ElementHote& e, double unite, const QRect& clip)
+    static void DessinerControle(QPainter& p, const ElementHote& e, double unite)
     {
         const QRect r = Cadre(e, unite);
-        const QRect etendue = e.genre == GenreControle::Line ? EtendueLigne(e, unite) : r;
-        if (!clip.intersects(etendue.adjusted(-1, -1, 1, 1)))
-            return;
         p.save();
         switch (e.genre) {
         case GenreControle::Label: DessinerLabel(p, e, r); break;
@@ -139,23 +159,22 @@ public:
         }
     }
 
-    // Back to front, windowed controls after the graphical ones. unite: the container's units per pixel
-    // (15 for twips). A panel holds hundreds of thousands of controls of which a viewport shows a few: the
-    // walk tests each one's place against the clip, which is found once.
+    // Back to front, windowed controls after the graphical ones; what lies wholly outside the part being
+    // painted is passed over. unite: the container's units per pixel (15 for twips).
     static void DessinerEnfants(QPainter& p, const PileZ& pile, double unite)
     {
-        const QRect clip = p.hasClipping() ? p.clipBoundingRect().toAlignedRect() : Partout;
+        const ZoneVisible zone(p, unite);
         std::vector<const ElementHote*> fenetres;
         for (const ElementHote* e = pile.fond; e; e = e->versDevant) {
-            if (!e->c.Visible || e->genre == GenreControle::CommonDialog)
+            if (!e->c.Visible || e->genre == GenreControle::CommonDialog || !zone.Rencontre(*e))
                 continue;
             if (EstFenetre(e->genre))
                 fenetres.push_back(e);
             else
-                DessinerControle(p, *e, unite, clip);
+                DessinerControle(p, *e, unite);
         }
         for (const ElementHote* e : fenetres)
-            DessinerControle(p, *e, unite, clip);
+            DessinerControle(p, *e, unite);
     }
 
     static void DessinerFenetre(QPainter& p, FenetreHote& f)
