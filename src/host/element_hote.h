@@ -82,14 +82,30 @@ struct ElementHote {
 struct GroupeHote {
     bool tableau = false;
     QString nom;
-    std::vector<std::unique_ptr<ElementHote>> elements;
+    std::vector<ElementHote*> elements;   // kept by the window's ReserveElements
     ElementHote* devant = nullptr;   // the frontmost element, where a loaded element goes in front of
     PileZ enfants;                   // the controls it contains, when it is a container
 
     // The first place whose index is not below index.
-    std::vector<std::unique_ptr<ElementHote>>::iterator Place(int index);
+    std::vector<ElementHote*>::iterator Place(int index);
     ElementHote* Trouver(int index);   // nullptr when absent
     int DernierIndice() const { return elements.empty() ? 0 : elements.back()->index; }
+};
+
+// The elements of one window, made in blocks and reused once unloaded: a corpus loads hundreds of
+// thousands of them one after the other, and a walk of the z-order goes through them in about that order.
+class ReserveElements {
+public:
+    ElementHote& Nouveau();
+    // e goes back to its default state, its resources let go, until Nouveau gives it again.
+    void Rendre(ElementHote& e);
+    void Vider();
+
+private:
+    static constexpr std::size_t TailleBloc = 1024;
+    std::vector<std::unique_ptr<ElementHote[]>> m_blocs;
+    std::size_t m_utilisesDernierBloc = TailleBloc;
+    std::vector<ElementHote*> m_libres;
 };
 
 }  // namespace pavelin

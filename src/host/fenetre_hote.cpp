@@ -112,6 +112,7 @@ void FenetreHote::Vider()
 {
     m_groupes.clear();
     m_pile = PileZ();
+    m_reserve.Vider();
     ++m_version;
 }
 
@@ -217,19 +218,20 @@ ControleHote FenetreHote::Ajouter(GenreControle genre, const QString& nom, int i
             pile = &contenant->groupe->enfants;
     if (!coherent || !pile)
         throw HostError(QStringLiteral("Définition incohérente : %1.%2").arg(m_nom, nom));
-    auto element = std::make_unique<ElementHote>();
-    element->genre = genre;
-    element->index = index;
-    element->r = std::make_shared<ProprietesRares>();
-    if (genre == GenreControle::PictureBox)
-        element->dessin = std::make_unique<ZoneDessin>();
+    auto proprietes = std::make_shared<ProprietesRares>();
     if (genre == GenreControle::Shape || genre == GenreControle::Line)
-        element->r->BorderStyle = 1;   // drawn with a solid border unless the design says otherwise
+        proprietes->BorderStyle = 1;   // drawn with a solid border unless the design says otherwise
+    auto dessin = genre == GenreControle::PictureBox ? std::make_unique<ZoneDessin>() : nullptr;
     GroupeHote& groupe = m_groupes[nom];
     groupe.tableau = tableau;
     if (groupe.nom.isEmpty())
         groupe.nom = nom;
-    Inserer(groupe, std::move(element), *pile, nullptr);
+    ElementHote& e = m_reserve.Nouveau();
+    e.genre = genre;
+    e.index = index;
+    e.r = std::move(proprietes);
+    e.dessin = std::move(dessin);
+    Inserer(groupe, e, *pile, nullptr);
     return ControleHote(*this, nom, index);
 }
 
@@ -240,21 +242,23 @@ ElementHote& FenetreHote::ChargerElement(GroupeHote& groupe, int index)
         throw HostError(QStringLiteral("Groupe de contrôles sans modèle : %1.%2").arg(m_nom, groupe.nom));
     if (index < 0 || groupe.Trouver(index))
         throw HostError(QStringLiteral("Objet déjà chargé ou indice non valide : %1.%2(%3)").arg(m_nom, groupe.nom).arg(index));
-    auto element = std::make_unique<ElementHote>();
-    element->genre = modele->genre;
-    element->index = index;
-    element->c = modele->c;
-    element->c.Visible = false;
-    element->r = modele->r;
+    std::unique_ptr<ZoneDessin> dessin;
     if (modele->dessin) {
-        element->dessin = std::make_unique<ZoneDessin>();
-        element->dessin->Redimensionner(element->c.Width, element->c.Height);
-        element->dessin->Effacer(element->c.BackColor, element->r->Picture);
+        dessin = std::make_unique<ZoneDessin>();
+        dessin->Redimensionner(modele->c.Width, modele->c.Height);
+        dessin->Effacer(modele->c.BackColor, modele->r->Picture);
     }
-    return Inserer(groupe, std::move(element), *modele->pile, groupe.devant);
+    ElementHote& e = m_reserve.Nouveau();
+    e.genre = modele->genre;
+    e.index = index;
+    e.c = modele->c;
+    e.c.Visible = false;
+    e.r = modele->r;
+    e.dessin = std::move(dessin);
+    return Inserer(groupe, e, *modele->pile, groupe.devant);
 }
 
-std::vector<std::unique_ptr<ElementHote>>::iterator GroupeHote::Place(int index)
+std::vector<ElementHote*>::iterator GroupeHote::Place(int index)
 {
     // Loaded one after the other from the template on, element i stands at place i; a new one goes last.
     if (elements.empty() || elements.back()->index < index)
@@ -262,13 +266,40 @@ std::vector<std::unique_ptr<ElementHote>>::iterator GroupeHote::Place(int index)
     if (index >= 0 && static_cast<std::size_t>(index) < elements.size() && elements[index]->index == index)
         return elements.begin() + index;
     return std::lower_bound(elements.begin(), elements.end(), index,
-                            [](const std::unique_ptr<ElementHote>& e, int i) { return e->index < i; });
+                            [](const ElementHote* e, int i) { return e->index < i; });
 }
 
 ElementHote* GroupeHote::Trouver(int index)
 {
     const auto place = Place(index);
-    return place != elements.end() && (*place)->index == index ? place->get() : nullptr;
+    return place != elements.end() && (*place)->index == index ? *place : nullptr;
+}
+
+ElementHote& ReserveElements::Nouveau()
+{
+    if (!m_libres.empty()) {
+        ElementHote& e = *m_libres.back();
+        m_libres.pop_back();
+        return e;
+    }
+    if (m_utilisesDernierBloc == TailleBloc) {
+        m_blocs.push_back(std::make_unique<ElementHote[]>(TailleBloc));
+        m_utilisesDernierBloc = 0;
+    }
+    return m_blocs.back()[m_utilisesDernierBloc++];
+}
+
+void ReserveElements::Rendre(ElementHote& e)
+{
+    e = ElementHote();
+    m_libres.push_back(&e);
+}
+
+void ReserveElements::Vider()
+{
+    m_blocs.clear();
+    m_utilisesDernierBloc = TailleBloc;
+    m_libres.clear();
 }
 
 namespace {
@@ -295,12 +326,15 @@ void Depiler(ElementHote& e)
 
 // Enters an element in its array, then in the z-order just in front of devant (the container's front
 // when null).
-ElementHote& FenetreHote::Inserer(GroupeHote& groupe, std::unique_ptr<ElementHote> element, PileZ& pile,
-                                  ElementHote* devant)
+ElementHote& FenetreHote::Inserer(GroupeHote& groupe, ElementHote& e, PileZ& pile, ElementHote* devant)
 {
-    ElementHote& e = *element;
     e.groupe = &groupe;
-    groupe.elements.insert(groupe.Place(e.index), std::move(element));
+    try {
+        groupe.elements.insert(groupe.Place(e.index), &e);
+    } catch (...) {
+        m_reserve.Rendre(e);
+        throw;
+    }
     if (devant)
         Empiler(pile, e, devant->versDevant, devant);
     else
@@ -327,13 +361,14 @@ void FenetreHote::DechargerSaufModele(GroupeHote& groupe)
 }
 
 // Takes an element out of the z-order and its array, highest index first when a whole array goes.
-void FenetreHote::Retirer(GroupeHote& groupe, std::vector<std::unique_ptr<ElementHote>>::iterator place)
+void FenetreHote::Retirer(GroupeHote& groupe, std::vector<ElementHote*>::iterator place)
 {
     ElementHote& e = **place;
     if (groupe.devant == &e)
         groupe.devant = SuivantDuGroupe(e);
     Depiler(e);
     groupe.elements.erase(place);
+    m_reserve.Rendre(e);
     ++m_version;
 }
 

@@ -88,8 +88,8 @@ private:
 
     void Assurer();
     void Vider();
-    ElementHote& Inserer(GroupeHote& groupe, std::unique_ptr<ElementHote> element, PileZ& pile, ElementHote* devant);
-    void Retirer(GroupeHote& groupe, std::vector<std::unique_ptr<ElementHote>>::iterator place);
+    ElementHote& Inserer(GroupeHote& groupe, ElementHote& e, PileZ& pile, ElementHote* devant);
+    void Retirer(GroupeHote& groupe, std::vector<ElementHote*>::iterator place);
     static ElementHote* SuivantDuGroupe(const ElementHote& e);
 
     ModeleHote& m_modele;
@@ -104,6 +104,7 @@ private:
     double m_largeur = 9600, m_hauteur = 7200;
     Couleur m_fond = 0xF0F0F0;
     bool m_echellePixels = false;
+    ReserveElements m_reserve;
     std::map<QString, GroupeHote, SansCasse> m_groupes;
     PileZ m_pile;   // the controls placed on the window itself
 };
