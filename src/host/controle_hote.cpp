@@ -188,13 +188,17 @@ void ControleHote::AjusterTaille(ElementHote& e)
 {
     if (!e.r->AutoSize)
         return;
-    const QFont police = PoliceHote(e.r->FontName, e.r->FontSize, e.r->FontBold);
-    const QStringList lignes = AvecSautsDeLigne(e.r->Caption).split(u'\n');
+    const PoliceControle police{e.r->FontName, e.r->FontSize, e.r->FontBold};
+    const ModeleHote& modele = m_fenetre->Modele();
+    const QString& caption = e.r->Caption;
+    // Most captions are one line, taken as it is.
+    const bool uneLigne = !caption.contains(u'\r') && !caption.contains(u'\n');
+    const QStringList lignes = uneLigne ? QStringList{caption} : AvecSautsDeLigne(caption).split(u'\n');
     double largeur = 0;
     for (const QString& ligne : lignes)
-        largeur = std::max(largeur, m_fenetre->Modele().MesurerTexte(ligne, police));
+        largeur = std::max(largeur, modele.MesurerTexte(ligne, police));
     e.c.Width = largeur;
-    e.c.Height = m_fenetre->Modele().HauteurLigne(police) * lignes.size();
+    e.c.Height = modele.HauteurLigne(police) * lignes.size();
 }
 
 PROPRIETE_TEXTE(Tag, COURANTE)
