@@ -151,8 +151,15 @@ PROPRIETE_PLACE(Top, COURANTE)
 double ControleHote::Width() const { return ELEMENT("Width").c.Width; }
 double ControleHote::Height() const { return ELEMENT("Height").c.Height; }
 
-ControleHote& ControleHote::Width(double v) { return Dimension(&ProprietesCourantes::Width, v, "Width", GenresPermis("Width")); }
-ControleHote& ControleHote::Height(double v) { return Dimension(&ProprietesCourantes::Height, v, "Height", GenresPermis("Height")); }
+ControleHote& ControleHote::Width(double v)
+{
+    return Dimension(&ProprietesCourantes::Width, v, "Width", GenresPermis("Width"));
+}
+
+ControleHote& ControleHote::Height(double v)
+{
+    return Dimension(&ProprietesCourantes::Height, v, "Height", GenresPermis("Height"));
+}
 
 // A picture box's surface follows its size, within what the model can make into pixels.
 ControleHote& ControleHote::Dimension(double ProprietesCourantes::*dimension, double v, const char* membre,

@@ -353,7 +353,8 @@ ElementHote* FenetreHote::SuivantDuGroupe(const ElementHote& e)
     for (ElementHote* autre = e.versFond; autre; autre = autre->versFond)
         if (autre->groupe == e.groupe)
             return autre;
-    for (ElementHote* autre = e.pile->devant; autre && autre != &e; autre = autre->versFond)   // e was not the frontmost after all
+    // e was not the frontmost after all
+    for (ElementHote* autre = e.pile->devant; autre && autre != &e; autre = autre->versFond)
         if (autre->groupe == e.groupe)
             return autre;
     return nullptr;

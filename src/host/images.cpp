@@ -75,7 +75,8 @@ std::optional<QByteArray> Contenu(const QString& chemin)
 
 }  // namespace
 
-ImageHote::ImageHote(std::shared_ptr<Fichier> fichier, QSize taille) : m_taille(taille), m_fichier(std::move(fichier))
+ImageHote::ImageHote(const QString& chemin, QSize taille)
+    : m_taille(taille), m_fichier(std::make_shared<Fichier>(Fichier{chemin, false, QImage()}))
 {
 }
 
@@ -116,7 +117,7 @@ ImageHote OuvrirPicture(const QString& chemin)
             const qint64 lus = fichier.Lire(entete.data(), entete.size());
             entete.truncate(std::max<qint64>(lus, 0));
             if (const std::optional<QSize> taille = BmpComplet(entete, fichier.Taille()))
-                return ImageHote(std::make_shared<ImageHote::Fichier>(ImageHote::Fichier{chemin, false, QImage()}), *taille);
+                return ImageHote(chemin, *taille);
         }
     }
     return LoadPicture(chemin);

@@ -22,7 +22,7 @@ public:
 
 private:
     struct Fichier;
-    ImageHote(std::shared_ptr<Fichier> fichier, QSize taille);
+    ImageHote(const QString& chemin, QSize taille);
     friend ImageHote OuvrirPicture(const QString& chemin);
 
     QImage m_pixels;

@@ -100,7 +100,10 @@ private:
 
 // The font a control draws its text in (face, size in points, weight), at 96 dots per inch.
 QFont PoliceHote(const QString& nom, double taillePoints, bool gras);
-inline QFont PoliceHote(const PoliceControle& police) { return PoliceHote(police.nom, police.taillePoints, police.gras); }
+inline QFont PoliceHote(const PoliceControle& police)
+{
+    return PoliceHote(police.nom, police.taillePoints, police.gras);
+}
 
 // How a label lays out its caption in its box. The measure lays the text out the same way, so that a text
 // measured W wide shows on one line, uncut, in a label W wide.
