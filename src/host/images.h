@@ -13,11 +13,11 @@ namespace pavelin {
 class ImageHote {
 public:
     ImageHote() = default;
-    ImageHote(const QImage& pixels) : m_pixels(pixels), m_taille(pixels.size()) {}   // NOLINT: stands for one
+    ImageHote(const QImage& pixels) : m_pixels(pixels), m_taille(pixels.size()) {}   // a QImage is one already
 
     bool isNull() const { return m_taille.isEmpty(); }
     QSize Taille() const { return m_taille; }
-    // Decoded at the first call. A file that no longer decodes as it did when it was opened gives no picture.
+    // Decoded at the first call; a file gone or unreadable by then gives no picture.
     QImage Pixels() const;
 
 private:
