@@ -48,14 +48,30 @@ void EssayerEntree(QByteArrayView entree)
 {
     QTemporaryDir dossier;
     VERIFIER(test::EcrireOctets(dossier.filePath("image.Bmp"), entree.toByteArray()));
+    const QString chemin = dossier.filePath("image.Bmp");
     QImage image;
     try {
-        image = LoadPicture(dossier.filePath("image.Bmp"));
+        image = LoadPicture(chemin);
     } catch (const HostError&) {
-        return;  // refused: the caller shows why
+        // refused: the caller shows why; a picture opened for later decoding is refused alike
+        bool refusee = false;
+        try {
+            OuvrirPicture(chemin);
+        } catch (const HostError&) {
+            refusee = true;
+        }
+        VERIFIER(refusee);
+        return;
     }
     VERIFIER(!image.isNull() && image.width() > 0 && image.height() > 0);
     VERIFIER(image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32);
+
+    // Opened for later decoding, the picture has that size at once, and that size and format once decoded
+    // (not always those pixels: the rows a short file lacks are left undefined by each decoding).
+    const ImageHote ouverte = OuvrirPicture(chemin);
+    VERIFIER(ouverte.Taille() == image.size());
+    const QImage decodee = ouverte.Pixels();
+    VERIFIER(decodee.size() == image.size() && decodee.format() == image.format());
     if (static_cast<qint64>(image.width()) * image.height() > 1 << 20)
         return;  // large pictures are loaded, but saving them at every input would slow the search down
 

@@ -81,12 +81,12 @@ double LargeurALEchelle(double largeurModele, float Duree, float Durmax)
 
 // A cached waveform picture; nothing when it cannot be read. Only a regular file is opened: a pipe named
 // like one would hold the reading.
-std::optional<QImage> LireImage(const QString& chemin)
+std::optional<ImageHote> LireImage(const QString& chemin)
 {
     if (!FichierOrdinaire(chemin).Ouvert())
         return std::nullopt;
     try {
-        return LoadPicture(chemin);
+        return OuvrirPicture(chemin);
     } catch (const HostError&) {
         return std::nullopt;
     }
@@ -122,7 +122,7 @@ void ConstruireLigne(const EtatCorpus& corpus, FenetreHote& f, int i, float Durm
         image.Width(LargeurALEchelle(f.Controle(QStringLiteral("ImgEnt"), 0).Width(), entretien.Duree, Durmax));
     nom.ZOrder();
     if (entretien.Fichier.size() >= 4) {
-        if (const std::optional<QImage> onde = LireFichierTrouve(NomCompagnonEntretien(corpus, i, u"Bmp"), LireImage,
+        if (const std::optional<ImageHote> onde = LireFichierTrouve(NomCompagnonEntretien(corpus, i, u"Bmp"), LireImage,
                                                                  &dossiers))
             image.Picture(*onde).Tag(entretien.Fichier);
     }

@@ -11,8 +11,6 @@
 #include <QLocale>
 #include <QScopeGuard>
 #include <cmath>
-#include <map>
-#include <unordered_map>
 #include <string_view>
 
 namespace pavelin {
@@ -29,10 +27,13 @@ constexpr unsigned Tous = L | I | S | Ln | P | F | T | PB | D | M;
 constexpr unsigned Places = L | I | S | P | F | T | PB | M;
 constexpr unsigned Polices = L | P | F | T;
 
+struct GenresDuMembre {
+    std::string_view membre;
+    unsigned genres;
+};
+
 // Which kinds have each property or method; any other kind is refused.
-const std::map<std::string_view, unsigned>& Genres()
-{
-    static const std::map<std::string_view, unsigned> genres = {
+constexpr GenresDuMembre Genres[] = {
         {"Left", Places}, {"Top", Places}, {"Width", Places}, {"Height", Places},
         {"Visible", Tous & ~D}, {"Caption", L | F}, {"Tag", Tous},
         {"ToolTipText", L | I | P | F | T | PB | M},
@@ -48,8 +49,15 @@ const std::map<std::string_view, unsigned>& Genres()
         {"Min", PB}, {"Max", PB}, {"Value", PB},
         {"DialogTitle", D}, {"FileName", D}, {"Filter", D}, {"DefaultExt", D}, {"ShowOpen", D},
         {"Url", M}, {"Play", M}, {"Stop", M}, {"PlayState", M}, {"Duration", M}, {"AttendreChargement", M},
-    };
-    return genres;
+};
+
+// Found while compiling: a corpus drawing calls members hundreds of thousands of times.
+consteval unsigned GenresPermis(std::string_view membre)
+{
+    for (const GenresDuMembre& g : Genres)
+        if (g.membre == membre)
+            return g.genres;
+    return 0;
 }
 
 // A number written into text: whole numbers as digits, others with the locale's decimal
@@ -65,32 +73,26 @@ QString TexteNombre(double nombre)
 
 }  // namespace
 
+// Where a property is kept: among the element's own values (COURANTE), or among those it shares with
+// its template until it writes one (RARE).
+#define LU_COURANTE(e, Nom) (e).c.Nom
+#define ECRIT_COURANTE(e, Nom) (e).c.Nom
+#define LU_RARE(e, Nom) (e).r->Nom
+#define ECRIT_RARE(e, Nom) (e).Rares().Nom
+
 // A property stored as written, its name the same in the code and in refusals.
-#define PROPRIETE(Type, Nom) \
-    Type ControleHote::Nom() const { return Element(#Nom).p.Nom; } \
-    ControleHote& ControleHote::Nom(Type v) { Element(#Nom).p.Nom = v; return *this; }
-#define PROPRIETE_TEXTE(Nom) \
-    QString ControleHote::Nom() const { return Element(#Nom).p.Nom; } \
-    ControleHote& ControleHote::Nom(const QString& v) { Element(#Nom).p.Nom = v; return *this; }
+#define PROPRIETE(Type, Nom, Genre) \
+    Type ControleHote::Nom() const { return LU_##Genre(ELEMENT(#Nom), Nom); } \
+    ControleHote& ControleHote::Nom(Type v) { ECRIT_##Genre(ELEMENT(#Nom), Nom) = v; return *this; }
+#define PROPRIETE_TEXTE(Nom, Genre) \
+    QString ControleHote::Nom() const { return LU_##Genre(ELEMENT(#Nom), Nom); } \
+    ControleHote& ControleHote::Nom(const QString& v) { ECRIT_##Genre(ELEMENT(#Nom), Nom) = v; return *this; }
 
 // ---- lookup and refusals -------------------------------------------------------------------
 
-namespace {
+// The element, refused unless its kind has the member.
+#define ELEMENT(membre) Element(membre, GenresPermis(membre))
 
-// The kinds that have a member, found once per spelling of its name in the code: the members are named
-// by literals, and a table is looked up hundreds of thousands of times while a corpus is drawn.
-unsigned GenresPermis(const char* membre)
-{
-    static std::unordered_map<const char*, unsigned> parAdresse;
-    const auto [place, nouveau] = parAdresse.try_emplace(membre, 0u);
-    if (nouveau) {
-        const auto it = Genres().find(membre);
-        place->second = it == Genres().end() ? 0u : it->second;
-    }
-    return place->second;
-}
-
-}  // namespace
 
 ControleHote::ControleHote(FenetreHote& fenetre, const QString& nom, int index, ElementHote& element)
     : m_fenetre(&fenetre), m_nom(nom), m_index(index), m_element(&element), m_version(fenetre.Version())
@@ -107,10 +109,10 @@ ElementHote& ControleHote::Trouve() const
     return e;
 }
 
-ElementHote& ControleHote::Element(const char* membre) const
+ElementHote& ControleHote::Element(const char* membre, unsigned genres) const
 {
     ElementHote& e = Trouve();
-    if (!(GenresPermis(membre) & Bit(e.genre)))
+    if (!(genres & Bit(e.genre)))
         Refuser(membre, QStringLiteral("Propriété ou méthode non gérée par cet objet (%1)").arg(NomGenre(e.genre)));
     return e;
 }
@@ -135,52 +137,55 @@ double ControleHote::Longueur(double valeur, const char* membre) const
     return Place(valeur, membre);
 }
 
-ZoneDessin& ControleHote::Dessin(const char* membre) const
-{
-    return *Element(membre).dessin;
-}
-
 GenreControle ControleHote::Genre() const { return Trouve().genre; }
 
 // ---- place and size ------------------------------------------------------------------------
 
 // A place or line end: any finite number of twips.
-#define PROPRIETE_PLACE(Nom) \
-    double ControleHote::Nom() const { return Element(#Nom).p.Nom; } \
-    ControleHote& ControleHote::Nom(double v) { Element(#Nom).p.Nom = Place(v, #Nom); return *this; }
+#define PROPRIETE_PLACE(Nom, Genre) \
+    double ControleHote::Nom() const { return LU_##Genre(ELEMENT(#Nom), Nom); } \
+    ControleHote& ControleHote::Nom(double v) { ECRIT_##Genre(ELEMENT(#Nom), Nom) = Place(v, #Nom); return *this; }
 
-PROPRIETE_PLACE(Left)
-PROPRIETE_PLACE(Top)
-double ControleHote::Width() const { return Element("Width").p.Width; }
-double ControleHote::Height() const { return Element("Height").p.Height; }
+PROPRIETE_PLACE(Left, COURANTE)
+PROPRIETE_PLACE(Top, COURANTE)
+double ControleHote::Width() const { return ELEMENT("Width").c.Width; }
+double ControleHote::Height() const { return ELEMENT("Height").c.Height; }
 
-ControleHote& ControleHote::Width(double v) { return Dimension(&ProprietesControle::Width, v, "Width"); }
-ControleHote& ControleHote::Height(double v) { return Dimension(&ProprietesControle::Height, v, "Height"); }
+ControleHote& ControleHote::Width(double v)
+{
+    return Dimension(&ProprietesCourantes::Width, v, "Width", GenresPermis("Width"));
+}
+
+ControleHote& ControleHote::Height(double v)
+{
+    return Dimension(&ProprietesCourantes::Height, v, "Height", GenresPermis("Height"));
+}
 
 // A picture box's surface follows its size, within what the model can make into pixels.
-ControleHote& ControleHote::Dimension(double ProprietesControle::*dimension, double v, const char* membre)
+ControleHote& ControleHote::Dimension(double ProprietesCourantes::*dimension, double v, const char* membre,
+                                      unsigned genres)
 {
-    ElementHote& e = Element(membre);
-    ProprietesControle p = e.p;
+    ElementHote& e = Element(membre, genres);
+    ProprietesCourantes p = e.c;
     p.*dimension = Longueur(v, membre);
     if (e.dessin && !ZoneDessin::TailleTenable(p.Width, p.Height))
         Refuser(membre, QStringLiteral("Image trop grande (%1 x %2 twips)").arg(TexteNombre(p.Width), TexteNombre(p.Height)));
-    e.p.*dimension = p.*dimension;
+    e.c.*dimension = p.*dimension;
     if (e.dessin)
-        e.dessin->Redimensionner(e.p.Width, e.p.Height);
+        e.dessin->Redimensionner(e.c.Width, e.c.Height);
     return *this;
 }
 
-PROPRIETE(bool, Visible)
+PROPRIETE(bool, Visible, COURANTE)
 
 // ---- texts ---------------------------------------------------------------------------------
 
-QString ControleHote::Caption() const { return Element("Caption").p.Caption; }
+QString ControleHote::Caption() const { return ELEMENT("Caption").r->Caption; }
 
 ControleHote& ControleHote::Caption(const QString& v)
 {
-    ElementHote& e = Element("Caption");
-    e.p.Caption = v;
+    ElementHote& e = ELEMENT("Caption");
+    e.Rares().Caption = v;
     AjusterTaille(e);
     return *this;
 }
@@ -188,125 +193,134 @@ ControleHote& ControleHote::Caption(const QString& v)
 // An AutoSize label takes the width of its widest line and the height of its lines.
 void ControleHote::AjusterTaille(ElementHote& e)
 {
-    if (!e.p.AutoSize)
+    if (!e.r->AutoSize)
         return;
-    const QFont police = PoliceHote(e.p.FontName, e.p.FontSize, e.p.FontBold);
-    const QStringList lignes = AvecSautsDeLigne(e.p.Caption).split(u'\n');
+    const PoliceControle police{e.r->FontName, e.r->FontSize, e.r->FontBold};
+    const ModeleHote& modele = m_fenetre->Modele();
+    const QString& caption = e.r->Caption;
+    // Most captions are one line, taken as it is.
+    const bool uneLigne = !caption.contains(u'\r') && !caption.contains(u'\n');
+    const QStringList lignes = uneLigne ? QStringList{caption} : AvecSautsDeLigne(caption).split(u'\n');
     double largeur = 0;
     for (const QString& ligne : lignes)
-        largeur = std::max(largeur, m_fenetre->Modele().MesurerTexte(ligne, police));
-    e.p.Width = largeur;
-    e.p.Height = m_fenetre->Modele().HauteurLigne(police) * lignes.size();
+        largeur = std::max(largeur, modele.MesurerTexte(ligne, police));
+    e.c.Width = largeur;
+    e.c.Height = modele.HauteurLigne(police) * lignes.size();
 }
 
-PROPRIETE_TEXTE(Tag)
-ControleHote& ControleHote::Tag(double nombre) { return Tag(TexteNombre(nombre)); }
+PROPRIETE_TEXTE(Tag, COURANTE)
+ControleHote& ControleHote::Tag(double nombre)
+{
+    if (nombre >= 0 && nombre < ModeleHote::EntiersRetenus && nombre == std::trunc(nombre))
+        return Tag(m_fenetre->Modele().TexteEntier(static_cast<int>(nombre)));
+    return Tag(TexteNombre(nombre));
+}
 
-PROPRIETE_TEXTE(ToolTipText)
+PROPRIETE_TEXTE(ToolTipText, RARE)
 
 // ---- colours and pens ----------------------------------------------------------------------
 
-Couleur ControleHote::BackColor() const { return Element("BackColor").p.BackColor; }
+Couleur ControleHote::BackColor() const { return ELEMENT("BackColor").c.BackColor; }
 
 ControleHote& ControleHote::BackColor(Couleur v)
 {
-    ElementHote& e = Element("BackColor");
-    e.p.BackColor = v;
+    ElementHote& e = ELEMENT("BackColor");
+    e.c.BackColor = v;
     if (e.dessin)
-        e.dessin->Effacer(e.p.BackColor, e.p.Picture);
+        e.dessin->Effacer(e.c.BackColor, e.r->Picture);
     return *this;
 }
 
-PROPRIETE(Couleur, ForeColor)
-PROPRIETE(Couleur, BorderColor)
+PROPRIETE(Couleur, ForeColor, RARE)
+PROPRIETE(Couleur, BorderColor, RARE)
 
-int ControleHote::BackStyle() const { return Element("BackStyle").p.BackStyle; }
+int ControleHote::BackStyle() const { return ELEMENT("BackStyle").c.BackStyle; }
 ControleHote& ControleHote::BackStyle(int v)
 {
-    ElementHote& e = Element("BackStyle");
+    ElementHote& e = ELEMENT("BackStyle");
     if (v != 0 && v != 1)
         Refuser("BackStyle", QStringLiteral("Valeur de propriété non valide (%1)").arg(v));
-    e.p.BackStyle = v;
+    e.c.BackStyle = static_cast<std::int8_t>(v);
     return *this;
 }
 
-int ControleHote::DrawMode() const { return Element("DrawMode").p.DrawMode; }
+int ControleHote::DrawMode() const { return ELEMENT("DrawMode").c.DrawMode; }
 ControleHote& ControleHote::DrawMode(int v)
 {
-    ElementHote& e = Element("DrawMode");
+    ElementHote& e = ELEMENT("DrawMode");
     if (v < 1 || v > 16)
         Refuser("DrawMode", QStringLiteral("Valeur de propriété non valide (%1)").arg(v));
-    e.p.DrawMode = v;
+    e.c.DrawMode = static_cast<std::int8_t>(v);
     return *this;
 }
 
-PROPRIETE(int, BorderStyle)
+PROPRIETE(int, BorderStyle, RARE)
 
 // ---- lines ---------------------------------------------------------------------------------
 
-PROPRIETE_PLACE(X1)
-PROPRIETE_PLACE(X2)
-PROPRIETE_PLACE(Y1)
-PROPRIETE_PLACE(Y2)
+PROPRIETE_PLACE(X1, RARE)
+PROPRIETE_PLACE(X2, RARE)
+PROPRIETE_PLACE(Y1, RARE)
+PROPRIETE_PLACE(Y2, RARE)
 
 // ---- pictures and fonts --------------------------------------------------------------------
 
-QImage ControleHote::Picture() const { return Element("Picture").p.Picture; }
+QImage ControleHote::Picture() const { return ELEMENT("Picture").r->Picture.Pixels(); }
 
-ControleHote& ControleHote::Picture(const QImage& v)
+ControleHote& ControleHote::Picture(const ImageHote& v)
 {
-    ElementHote& e = Element("Picture");
-    e.p.Picture = v;
+    ElementHote& e = ELEMENT("Picture");
+    e.Rares().Picture = v;
     if (e.dessin)
-        e.dessin->Effacer(e.p.BackColor, e.p.Picture);
-    if (e.genre == GenreControle::Image && !e.p.Stretch && !v.isNull()) {
-        e.p.Width = v.width() * ZoneDessin::TwipsParPixel;
-        e.p.Height = v.height() * ZoneDessin::TwipsParPixel;
+        e.dessin->Effacer(e.c.BackColor, e.r->Picture);
+    if (e.genre == GenreControle::Image && !e.r->Stretch && !v.isNull()) {
+        e.c.Width = v.Taille().width() * ZoneDessin::TwipsParPixel;
+        e.c.Height = v.Taille().height() * ZoneDessin::TwipsParPixel;
     }
     return *this;
 }
 
-bool ControleHote::Stretch() const { return Element("Stretch").p.Stretch; }
+bool ControleHote::Stretch() const { return ELEMENT("Stretch").r->Stretch; }
 
 ControleHote& ControleHote::Stretch(bool v)
 {
-    ElementHote& e = Element("Stretch");
-    e.p.Stretch = v;
+    ElementHote& e = ELEMENT("Stretch");
+    e.Rares().Stretch = v;
     if (!v)
-        Picture(e.p.Picture);
+        Picture(e.r->Picture);
     return *this;
 }
 
-QImage ControleHote::MouseIcon() const { return Element("MouseIcon").p.MouseIcon; }
-ControleHote& ControleHote::MouseIcon(const QImage& v) { Element("MouseIcon").p.MouseIcon = v; return *this; }
+QImage ControleHote::MouseIcon() const { return ELEMENT("MouseIcon").r->MouseIcon; }
+ControleHote& ControleHote::MouseIcon(const QImage& v) { ELEMENT("MouseIcon").Rares().MouseIcon = v; return *this; }
 
-double ControleHote::FontSize() const { return Element("FontSize").p.FontSize; }
+double ControleHote::FontSize() const { return ELEMENT("FontSize").r->FontSize; }
 ControleHote& ControleHote::FontSize(double v)
 {
-    ElementHote& e = Element("FontSize");
+    ElementHote& e = ELEMENT("FontSize");
     if (!(v > 0 && v <= 2048))
         Refuser("FontSize", QStringLiteral("Valeur de propriété non valide (%1)").arg(TexteNombre(v)));
-    e.p.FontSize = v;
+    e.Rares().FontSize = v;
     AjusterTaille(e);
     return *this;
 }
 
-bool ControleHote::AutoSize() const { return Element("AutoSize").p.AutoSize; }
+bool ControleHote::AutoSize() const { return ELEMENT("AutoSize").r->AutoSize; }
 ControleHote& ControleHote::AutoSize(bool v)
 {
-    ElementHote& e = Element("AutoSize");
-    e.p.AutoSize = v;
+    ElementHote& e = ELEMENT("AutoSize");
+    e.Rares().AutoSize = v;
     AjusterTaille(e);
     return *this;
 }
 
 // A font property: an AutoSize label measures its caption again.
 #define PROPRIETE_POLICE(TypeLu, TypeEcrit, Nom) \
-    TypeLu ControleHote::Nom() const { return Element(#Nom).p.Nom; } \
+    TypeLu ControleHote::Nom() const { return ELEMENT(#Nom).r->Nom; } \
     ControleHote& ControleHote::Nom(TypeEcrit v) \
     { \
-        ElementHote& e = Element(#Nom); \
-        e.p.Nom = v; \
+        ElementHote& e = ELEMENT(#Nom); \
+        e.Rares().Nom = v; \
         AjusterTaille(e); \
         return *this; \
     }
@@ -315,7 +329,7 @@ PROPRIETE_POLICE(bool, bool, FontBold)
 
 ControleHote& ControleHote::ZOrder(int position)
 {
-    ElementHote& e = Element("ZOrder");
+    ElementHote& e = ELEMENT("ZOrder");
     if (position != 0 && position != 1)
         Refuser("ZOrder", QStringLiteral("Valeur de propriété non valide (%1)").arg(position));
     m_fenetre->Placer(e, position);
@@ -324,50 +338,50 @@ ControleHote& ControleHote::ZOrder(int position)
 
 // ---- picture boxes -------------------------------------------------------------------------
 
-PROPRIETE(bool, AutoRedraw)
-double ControleHote::ScaleWidth() const { return Element("ScaleWidth").p.Width; }
-double ControleHote::ScaleHeight() const { return Element("ScaleHeight").p.Height; }
-QImage ControleHote::Image() const { return Dessin("Image").Raster(); }
-double ControleHote::CurrentX() const { return Dessin("CurrentX").CurrentX(); }
-double ControleHote::CurrentY() const { return Dessin("CurrentY").CurrentY(); }
-const std::vector<OperationDessin>& ControleHote::Journal() const { return Dessin("Journal").Journal(); }
+PROPRIETE(bool, AutoRedraw, RARE)
+double ControleHote::ScaleWidth() const { return ELEMENT("ScaleWidth").c.Width; }
+double ControleHote::ScaleHeight() const { return ELEMENT("ScaleHeight").c.Height; }
+QImage ControleHote::Image() const { return ELEMENT("Image").dessin->Raster(); }
+double ControleHote::CurrentX() const { return ELEMENT("CurrentX").dessin->CurrentX(); }
+double ControleHote::CurrentY() const { return ELEMENT("CurrentY").dessin->CurrentY(); }
+const std::vector<OperationDessin>& ControleHote::Journal() const { return ELEMENT("Journal").dessin->Journal(); }
 
 ControleHote& ControleHote::Cls()
 {
-    ElementHote& e = Element("Cls");
-    e.dessin->Effacer(e.p.BackColor, e.p.Picture);
+    ElementHote& e = ELEMENT("Cls");
+    e.dessin->Effacer(e.c.BackColor, e.r->Picture);
     e.dessin->JournaliserCls();
     return *this;
 }
 
 ControleHote& ControleHote::Line(double x1, double y1, double x2, double y2)
 {
-    return Line(x1, y1, x2, y2, Element("Line").p.ForeColor);
+    return Line(x1, y1, x2, y2, ELEMENT("Line").r->ForeColor);
 }
 
 ControleHote& ControleHote::Line(double x1, double y1, double x2, double y2, Couleur couleur,
                                  OperationDessin::Type forme)
 {
-    ElementHote& e = Element("Line");
+    ElementHote& e = ELEMENT("Line");
     if (forme != OperationDessin::Segment && forme != OperationDessin::Boite && forme != OperationDessin::BoitePleine)
         Refuser("Line", QStringLiteral("Appel de procédure non valide"));
-    e.dessin->Ligne(x1, y1, x2, y2, couleur, forme, e.p.DrawMode);
+    e.dessin->Ligne(x1, y1, x2, y2, couleur, forme, e.c.DrawMode);
     return *this;
 }
 
-ControleHote& ControleHote::PSet(double x, double y) { return PSet(x, y, Element("PSet").p.ForeColor); }
+ControleHote& ControleHote::PSet(double x, double y) { return PSet(x, y, ELEMENT("PSet").r->ForeColor); }
 
 ControleHote& ControleHote::PSet(double x, double y, Couleur couleur)
 {
-    ElementHote& e = Element("PSet");
-    e.dessin->Point(x, y, couleur, e.p.DrawMode);
+    ElementHote& e = ELEMENT("PSet");
+    e.dessin->Point(x, y, couleur, e.c.DrawMode);
     return *this;
 }
 
 ControleHote& ControleHote::Print(const QString& texte)
 {
-    ElementHote& e = Element("Print");
-    e.dessin->Texte(texte, e.p.ForeColor, PoliceHote(e.p.FontName, e.p.FontSize, e.p.FontBold));
+    ElementHote& e = ELEMENT("Print");
+    e.dessin->Texte(texte, e.r->ForeColor, PoliceHote(e.r->FontName, e.r->FontSize, e.r->FontBold));
     return *this;
 }
 
@@ -379,52 +393,53 @@ ControleHote& ControleHote::Print(double nombre)
 
 ControleHote& ControleHote::SetFocus()
 {
-    ElementHote& e = Element("SetFocus");
-    if (!e.p.Visible || !m_fenetre->Visible())
+    ElementHote& e = ELEMENT("SetFocus");
+    if (!e.c.Visible || !m_fenetre->Visible())
         Refuser("SetFocus", QStringLiteral("Appel de procédure ou argument incorrect (contrôle non affiché)"));
     return *this;
 }
 
 // ---- progress bars -------------------------------------------------------------------------
 
-double ControleHote::Min() const { return Element("Min").p.Min; }
-double ControleHote::Max() const { return Element("Max").p.Max; }
-double ControleHote::Value() const { return Element("Value").p.Value; }
+double ControleHote::Min() const { return ELEMENT("Min").r->Min; }
+double ControleHote::Max() const { return ELEMENT("Max").r->Max; }
+double ControleHote::Value() const { return ELEMENT("Value").r->Value; }
 
 ControleHote& ControleHote::Max(double v)
 {
-    ElementHote& e = Element("Max");
+    ElementHote& e = ELEMENT("Max");
     Place(v, "Max");
-    if (!(v > e.p.Min))
+    if (!(v > e.r->Min))
         Refuser("Max", QStringLiteral("Valeur de propriété non valide (%1 : le maximum doit dépasser le minimum)")
                            .arg(TexteNombre(v)));
-    e.p.Max = v;
-    e.p.Value = std::min(e.p.Value, v);
+    ProprietesRares& r = e.Rares();
+    r.Max = v;
+    r.Value = std::min(r.Value, v);
     return *this;
 }
 
 ControleHote& ControleHote::Value(double v)
 {
-    ElementHote& e = Element("Value");
+    ElementHote& e = ELEMENT("Value");
     Place(v, "Value");
-    if (!(v >= e.p.Min && v <= e.p.Max))
+    if (!(v >= e.r->Min && v <= e.r->Max))
         Refuser("Value", QStringLiteral("Valeur de propriété non valide (%1 hors de %2 à %3)")
-                             .arg(TexteNombre(v), TexteNombre(e.p.Min), TexteNombre(e.p.Max)));
-    e.p.Value = v;
+                             .arg(TexteNombre(v), TexteNombre(e.r->Min), TexteNombre(e.r->Max)));
+    e.Rares().Value = v;
     return *this;
 }
 
 // ---- common dialogs ------------------------------------------------------------------------
 
-PROPRIETE_TEXTE(DialogTitle)
-PROPRIETE_TEXTE(FileName)
-PROPRIETE_TEXTE(Filter)
-PROPRIETE_TEXTE(DefaultExt)
+PROPRIETE_TEXTE(DialogTitle, RARE)
+PROPRIETE_TEXTE(FileName, RARE)
+PROPRIETE_TEXTE(Filter, RARE)
+PROPRIETE_TEXTE(DefaultExt, RARE)
 
 ControleHote& ControleHote::ShowOpen()
 {
-    ElementHote& e = Element("ShowOpen");
-    e.p.FileName = m_fenetre->Modele().dialogues().ShowOpen(e.p.DialogTitle, e.p.Filter, e.p.DefaultExt);
+    ElementHote& e = ELEMENT("ShowOpen");
+    e.Rares().FileName = m_fenetre->Modele().dialogues().ShowOpen(e.r->DialogTitle, e.r->Filter, e.r->DefaultExt);
     return *this;
 }
 
@@ -432,46 +447,46 @@ ControleHote& ControleHote::ShowOpen()
 
 QString ControleHote::Url() const
 {
-    Element("Url");
+    ELEMENT("Url");
     return m_fenetre->Modele().lecteur().Url();
 }
 
 ControleHote& ControleHote::Url(const QString& v)
 {
-    Element("Url");
+    ELEMENT("Url");
     m_fenetre->Modele().lecteur().DefinirUrl(v);
     return *this;
 }
 
 ControleHote& ControleHote::Play()
 {
-    Element("Play");
+    ELEMENT("Play");
     m_fenetre->Modele().lecteur().Play();
     return *this;
 }
 
 ControleHote& ControleHote::Stop()
 {
-    Element("Stop");
+    ELEMENT("Stop");
     m_fenetre->Modele().lecteur().Stop();
     return *this;
 }
 
 int ControleHote::PlayState() const
 {
-    Element("PlayState");
+    ELEMENT("PlayState");
     return m_fenetre->Modele().lecteur().PlayState();
 }
 
 double ControleHote::Duration() const
 {
-    Element("Duration");
+    ELEMENT("Duration");
     return m_fenetre->Modele().lecteur().Duree();
 }
 
 int ControleHote::AttendreChargement()
 {
-    Element("AttendreChargement");
+    ELEMENT("AttendreChargement");
     ModeleHote& modele = m_fenetre->Modele();
     const bool avant = modele.Occupe();
     modele.DefinirOccupe(true);
@@ -499,19 +514,17 @@ int TableauControles::Count() const { return static_cast<int>(Groupe().elements.
 
 std::vector<int> TableauControles::Indices() const
 {
+    const GroupeHote& groupe = Groupe();
     std::vector<int> indices;
-    for (const auto& [index, element] : Groupe().elements)
-        indices.push_back(index);
+    indices.reserve(groupe.elements.size());
+    for (const auto& element : groupe.elements)
+        indices.push_back(element->index);
     return indices;
 }
 
-int TableauControles::DernierIndice() const
-{
-    const GroupeHote& groupe = Groupe();
-    return groupe.elements.empty() ? 0 : groupe.elements.rbegin()->first;
-}
+int TableauControles::DernierIndice() const { return Groupe().DernierIndice(); }
 
-bool TableauControles::Existe(int index) const { return Groupe().elements.count(index) > 0; }
+bool TableauControles::Existe(int index) const { return Groupe().Trouver(index) != nullptr; }
 
 ControleHote TableauControles::operator()(int index) const
 {

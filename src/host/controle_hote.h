@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/genre_controle.h"
+#include "host/images.h"
 #include "host/zone_dessin.h"
 
 #include <QImage>
@@ -13,7 +14,7 @@ namespace pavelin {
 class FenetreHote;
 struct ElementHote;
 struct GroupeHote;
-struct ProprietesControle;
+struct ProprietesCourantes;
 
 // A control of a host window, or one element of a control array, addressed by name (and index).
 // It is a handle: a call finds the control again once anything was unloaded since the handle's last
@@ -84,9 +85,10 @@ public:
     ControleHote& Y2(double valeur);
 
     // Images and picture boxes. An image whose Stretch is false takes its picture's size; a
-    // picture box shows its picture at the top-left corner, drawing erased.
+    // picture box shows its picture at the top-left corner, drawing erased. A picture opened from a file
+    // (OuvrirPicture) is decoded when it is drawn or read.
     QImage Picture() const;
-    ControleHote& Picture(const QImage& valeur);
+    ControleHote& Picture(const ImageHote& valeur);
     bool Stretch() const;
     ControleHote& Stretch(bool valeur);
     QImage MouseIcon() const;
@@ -171,12 +173,11 @@ public:
 
 private:
     ElementHote& Trouve() const;
-    ElementHote& Element(const char* membre) const;
+    ElementHote& Element(const char* membre, unsigned genres) const;
     [[noreturn]] void Refuser(const char* membre, const QString& raison) const;
     double Place(double valeur, const char* membre) const;
     double Longueur(double valeur, const char* membre) const;
-    ControleHote& Dimension(double ProprietesControle::*dimension, double valeur, const char* membre);
-    ZoneDessin& Dessin(const char* membre) const;
+    ControleHote& Dimension(double ProprietesCourantes::*dimension, double valeur, const char* membre, unsigned genres);
     void AjusterTaille(ElementHote& e);
 
     FenetreHote* m_fenetre;

@@ -3,63 +3,109 @@
 // Inside the host model: the stored state of one control or control array element.
 
 #include "host/genre_controle.h"
+#include "host/images.h"
 #include "host/zone_dessin.h"
 
 #include <QImage>
 #include <QString>
-#include <list>
-#include <map>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace pavelin {
 
-// Every property the corpus code or a design sets, stored as written.
-struct ProprietesControle {
+// The properties nearly every loaded element is given a value of (its place, its Tag, how it is filled
+// and whether it shows): each element keeps its own.
+struct ProprietesCourantes {
     double Left = 0, Top = 0, Width = 0, Height = 0;
-    bool Visible = true;
-    QString Caption;
     QString Tag;
-    QString ToolTipText;
     Couleur BackColor = 0xFFFFFF;
+    std::int8_t BackStyle = 1;
+    std::int8_t DrawMode = 13;
+    bool Visible = true;
+};
+
+// The other properties, stored as written. A loaded element shares its template's until it writes one
+// of them; a template written after a load gets a copy of its own, so that what was loaded keeps the
+// values it got then.
+struct ProprietesRares {
+    QString Caption;
+    QString ToolTipText;
     Couleur ForeColor = 0;
     Couleur BorderColor = 0;
-    int BackStyle = 1;
     int BorderStyle = 0;
-    int DrawMode = 13;
     double X1 = 0, X2 = 0, Y1 = 0, Y2 = 0;
-    QImage Picture;
+    ImageHote Picture;
     QImage MouseIcon;
     bool Stretch = false;
     bool AutoSize = false;
     bool AutoRedraw = false;
+    bool FontBold = false;
     QString FontName = QStringLiteral("Arial");
     double FontSize = 8;
-    bool FontBold = false;
     double Min = 0, Max = 100, Value = 0;
     QString DialogTitle, FileName, Filter, DefaultExt;
 };
 
 struct GroupeHote;
+struct ElementHote;
 
-struct ElementHote {
-    GenreControle genre = GenreControle::Label;
-    QString nom;              // as the design spells it
-    int index = -1;           // -1: a single control, not an array element
-    QString conteneur;        // name of the containing control; empty for the window itself
-    ProprietesControle p;
-    std::unique_ptr<ZoneDessin> dessin;  // picture boxes only
-    GroupeHote* groupe = nullptr;                 // the control or array it belongs to
-    std::list<ElementHote*>* ordre = nullptr;     // its container's front-to-back list
-    std::list<ElementHote*>::iterator placeZ;     // its place there
+// The controls of one container (the window, or a frame or picture box), front to back.
+struct PileZ {
+    ElementHote* devant = nullptr;
+    ElementHote* fond = nullptr;
 };
 
-// A single control (one element, index -1), or a control array with its elements by index, element 0
-// the design template.
+struct ElementHote {
+    GroupeHote* groupe = nullptr;   // the control or array it belongs to: its name
+    PileZ* pile = nullptr;          // its container's controls
+    ElementHote* versDevant = nullptr;   // its neighbours there
+    ElementHote* versFond = nullptr;
+    int index = -1;                 // -1: a single control, not an array element
+    GenreControle genre = GenreControle::Label;
+    ProprietesCourantes c;
+    std::shared_ptr<ProprietesRares> r;
+    std::unique_ptr<ZoneDessin> dessin;   // picture boxes only
+
+    // The rare properties to write: its own copy first, when it shares them.
+    ProprietesRares& Rares()
+    {
+        if (r.use_count() > 1)
+            r = std::make_shared<ProprietesRares>(*r);
+        return *r;
+    }
+};
+
+// A single control (one element, index -1), or a control array with its elements by ascending index,
+// element 0 the design template. Elements are loaded one after the other, mostly: an index is found at
+// its own place when no gap lies below it.
 struct GroupeHote {
     bool tableau = false;
     QString nom;
-    std::map<int, std::unique_ptr<ElementHote>> elements;
+    std::vector<ElementHote*> elements;   // kept by the window's ReserveElements
     ElementHote* devant = nullptr;   // the frontmost element, where a loaded element goes in front of
+    PileZ enfants;                   // the controls it contains, when it is a container
+
+    // The first place whose index is not below index.
+    std::vector<ElementHote*>::iterator Place(int index);
+    ElementHote* Trouver(int index);   // nullptr when absent
+    int DernierIndice() const { return elements.empty() ? 0 : elements.back()->index; }
+};
+
+// The elements of one window, made in blocks and reused once unloaded: a corpus loads hundreds of
+// thousands of them one after the other, and a walk of the z-order goes through them in about that order.
+class ReserveElements {
+public:
+    ElementHote& Nouveau();
+    // e goes back to its default state, its resources let go, until Nouveau gives it again.
+    void Rendre(ElementHote& e);
+    void Vider();
+
+private:
+    static constexpr std::size_t TailleBloc = 1024;
+    std::vector<std::unique_ptr<ElementHote[]>> m_blocs;
+    std::size_t m_utilisesDernierBloc = TailleBloc;
+    std::vector<ElementHote*> m_libres;
 };
 
 }  // namespace pavelin

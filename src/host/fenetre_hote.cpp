@@ -13,7 +13,7 @@ namespace {
 
 QString Designation(const ElementHote& e)
 {
-    return e.index < 0 ? e.nom : QStringLiteral("%1(%2)").arg(e.nom).arg(e.index);
+    return e.index < 0 ? e.groupe->nom : QStringLiteral("%1(%2)").arg(e.groupe->nom).arg(e.index);
 }
 
 }  // namespace
@@ -35,9 +35,7 @@ void FenetreHote::Assurer()
     try {
         m_conception(*this);
     } catch (...) {
-        m_groupes.clear();
-        m_ordreZ.clear();
-        ++m_version;
+        Vider();
         m_enConception = false;
         throw;
     }
@@ -95,20 +93,27 @@ void FenetreHote::Unload()
         return;
     // A player goes with its window: the sound stops and is let go.
     for (const auto& [cle, groupe] : m_groupes) {
-        for (const auto& [index, element] : groupe.elements) {
+        for (const auto& element : groupe.elements) {
             if (element->genre == GenreControle::Player) {
                 m_modele.lecteur().Stop();
                 m_modele.lecteur().DefinirUrl(QString());
             }
         }
     }
-    m_groupes.clear();
-    m_ordreZ.clear();
-    ++m_version;
+    Vider();
     m_chargee = false;
     m_montree = false;
     m_pointeur = 0;
     m_caption.clear();
+}
+
+// Every control goes; what a handle found is gone with it.
+void FenetreHote::Vider()
+{
+    m_groupes.clear();
+    m_pile = PileZ();
+    m_reserve.Vider();
+    ++m_version;
 }
 
 double FenetreHote::Width()
@@ -155,8 +160,7 @@ GroupeHote& FenetreHote::GroupeDe(const QString& nom)
 ElementHote* FenetreHote::Trouver(const QString& nom, int index)
 {
     GroupeHote& groupe = GroupeDe(nom);
-    const auto it = groupe.elements.find(groupe.tableau ? index : -1);
-    return it == groupe.elements.end() ? nullptr : it->second.get();
+    return groupe.Trouver(groupe.tableau ? index : -1);
 }
 
 ElementHote& FenetreHote::Element(const QString& nom, int index)
@@ -171,11 +175,11 @@ ElementHote& FenetreHote::Element(const QString& nom, int index)
 
 ElementHote& FenetreHote::ElementDuTableau(GroupeHote& groupe, int index)
 {
-    const auto it = groupe.elements.find(index);
-    if (it == groupe.elements.end())
+    ElementHote* e = groupe.Trouver(index);
+    if (!e)
         throw HostError(QStringLiteral("L'élément %1 du groupe de contrôles %2.%3 n'existe pas")
                             .arg(index).arg(m_nom, groupe.nom));
-    return *it->second;
+    return *e;
 }
 
 ControleHote FenetreHote::Controle(const QString& nom)
@@ -207,63 +211,90 @@ ControleHote FenetreHote::Ajouter(GenreControle genre, const QString& nom, int i
     const auto existant = m_groupes.find(nom);
     const bool coherent = existant == m_groupes.end()
                               ? (!tableau || index == 0)   // an array is declared from its template
-                              : existant->second.tableau == tableau && !existant->second.elements.count(index);
-    if (!coherent || (!conteneur.isEmpty() && !Trouver(conteneur, -1)))
+                              : existant->second.tableau == tableau && !existant->second.Trouver(index);
+    PileZ* pile = conteneur.isEmpty() ? &m_pile : nullptr;
+    if (!pile && coherent)
+        if (ElementHote* contenant = Trouver(conteneur, -1))
+            pile = &contenant->groupe->enfants;
+    if (!coherent || !pile)
         throw HostError(QStringLiteral("Définition incohérente : %1.%2").arg(m_nom, nom));
-    auto element = std::make_unique<ElementHote>();
-    element->genre = genre;
-    element->nom = existant == m_groupes.end() ? nom : existant->second.nom;
-    element->index = index;
-    element->conteneur = conteneur;
-    if (genre == GenreControle::PictureBox)
-        element->dessin = std::make_unique<ZoneDessin>();
+    auto proprietes = std::make_shared<ProprietesRares>();
     if (genre == GenreControle::Shape || genre == GenreControle::Line)
-        element->p.BorderStyle = 1;   // drawn with a solid border unless the design says otherwise
+        proprietes->BorderStyle = 1;   // drawn with a solid border unless the design says otherwise
+    auto dessin = genre == GenreControle::PictureBox ? std::make_unique<ZoneDessin>() : nullptr;
     GroupeHote& groupe = m_groupes[nom];
     groupe.tableau = tableau;
-    groupe.nom = element->nom;
-    Inserer(groupe, std::move(element), m_ordreZ[conteneur], nullptr);
+    if (groupe.nom.isEmpty())
+        groupe.nom = nom;
+    ElementHote& e = m_reserve.Nouveau();
+    e.genre = genre;
+    e.index = index;
+    e.r = std::move(proprietes);
+    e.dessin = std::move(dessin);
+    Inserer(groupe, e, *pile, nullptr);
     return ControleHote(*this, nom, index);
 }
 
 ElementHote& FenetreHote::ChargerElement(GroupeHote& groupe, int index)
 {
-    const auto modeleTrouve = groupe.elements.find(0);
-    if (modeleTrouve == groupe.elements.end())
+    const ElementHote* modele = groupe.Trouver(0);
+    if (!modele)
         throw HostError(QStringLiteral("Groupe de contrôles sans modèle : %1.%2").arg(m_nom, groupe.nom));
-    if (index < 0 || groupe.elements.count(index))
+    if (index < 0 || groupe.Trouver(index))
         throw HostError(QStringLiteral("Objet déjà chargé ou indice non valide : %1.%2(%3)").arg(m_nom, groupe.nom).arg(index));
-    const ElementHote& modele = *modeleTrouve->second;
-    auto element = std::make_unique<ElementHote>();
-    element->genre = modele.genre;
-    element->nom = modele.nom;
-    element->index = index;
-    element->conteneur = modele.conteneur;
-    element->p = modele.p;
-    element->p.Visible = false;
-    if (modele.dessin) {
-        element->dessin = std::make_unique<ZoneDessin>();
-        element->dessin->Redimensionner(element->p.Width, element->p.Height);
-        element->dessin->Effacer(element->p.BackColor, element->p.Picture);
+    std::unique_ptr<ZoneDessin> dessin;
+    if (modele->dessin) {
+        dessin = std::make_unique<ZoneDessin>();
+        dessin->Redimensionner(modele->c.Width, modele->c.Height);
+        dessin->Effacer(modele->c.BackColor, modele->r->Picture);
     }
-    return Inserer(groupe, std::move(element), *modele.ordre, groupe.devant);
+    ElementHote& e = m_reserve.Nouveau();
+    e.genre = modele->genre;
+    e.index = index;
+    e.c = modele->c;
+    e.c.Visible = false;
+    e.r = modele->r;
+    e.dessin = std::move(dessin);
+    return Inserer(groupe, e, *modele->pile, groupe.devant);
 }
 
-// Enters an element in its array, then in the z-order just in front of devant (the container's front
-// when null), so that a failure leaves neither half-made.
-ElementHote& FenetreHote::Inserer(GroupeHote& groupe, std::unique_ptr<ElementHote> element,
-                                  std::list<ElementHote*>& ordre, ElementHote* devant)
+namespace {
+
+// Puts e into a pile between two neighbours; a null one is the pile's front or back.
+void Empiler(PileZ& pile, ElementHote& e, ElementHote* versDevant, ElementHote* versFond)
 {
-    ElementHote& e = *element;
+    e.pile = &pile;
+    e.versDevant = versDevant;
+    e.versFond = versFond;
+    (versDevant ? versDevant->versFond : pile.devant) = &e;
+    (versFond ? versFond->versDevant : pile.fond) = &e;
+}
+
+void Depiler(ElementHote& e)
+{
+    PileZ& pile = *e.pile;
+    (e.versFond ? e.versFond->versDevant : pile.fond) = e.versDevant;
+    (e.versDevant ? e.versDevant->versFond : pile.devant) = e.versFond;
+    e.versDevant = e.versFond = nullptr;
+}
+
+}  // namespace
+
+// Enters an element in its array, then in the z-order just in front of devant (the container's front
+// when null).
+ElementHote& FenetreHote::Inserer(GroupeHote& groupe, ElementHote& e, PileZ& pile, ElementHote* devant)
+{
     e.groupe = &groupe;
-    e.ordre = &ordre;
-    const auto [place, insere] = groupe.elements.emplace(e.index, std::move(element));
     try {
-        e.placeZ = ordre.insert(devant ? devant->placeZ : ordre.begin(), &e);
+        groupe.elements.insert(groupe.Place(e.index), &e);
     } catch (...) {
-        groupe.elements.erase(place);
+        m_reserve.Rendre(e);
         throw;
     }
+    if (devant)
+        Empiler(pile, e, devant->versDevant, devant);
+    else
+        Empiler(pile, e, nullptr, pile.devant);
     groupe.devant = &e;
     return e;
 }
@@ -272,11 +303,11 @@ void FenetreHote::DechargerElement(GroupeHote& groupe, int index)
 {
     if (index == 0)
         throw HostError(QStringLiteral("Impossible de décharger le modèle de création : %1.%2(0)").arg(m_nom, groupe.nom));
-    const auto it = groupe.elements.find(index);
-    if (it == groupe.elements.end())
+    const auto place = groupe.Place(index);
+    if (place == groupe.elements.end() || (*place)->index != index)
         throw HostError(QStringLiteral("L'élément %1 du groupe de contrôles %2.%3 n'existe pas")
                             .arg(index).arg(m_nom, groupe.nom));
-    Retirer(groupe, it);
+    Retirer(groupe, place);
 }
 
 void FenetreHote::DechargerSaufModele(GroupeHote& groupe)
@@ -286,13 +317,14 @@ void FenetreHote::DechargerSaufModele(GroupeHote& groupe)
 }
 
 // Takes an element out of the z-order and its array, highest index first when a whole array goes.
-void FenetreHote::Retirer(GroupeHote& groupe, std::map<int, std::unique_ptr<ElementHote>>::iterator place)
+void FenetreHote::Retirer(GroupeHote& groupe, std::vector<ElementHote*>::iterator place)
 {
-    ElementHote& e = *place->second;
+    ElementHote& e = **place;
     if (groupe.devant == &e)
         groupe.devant = SuivantDuGroupe(e);
-    e.ordre->erase(e.placeZ);
+    Depiler(e);
     groupe.elements.erase(place);
+    m_reserve.Rendre(e);
     ++m_version;
 }
 
@@ -306,46 +338,48 @@ void FenetreHote::Placer(ElementHote& element, int position)
     else if (groupe.devant == &element)
         if (ElementHote* suivant = SuivantDuGroupe(element))
             groupe.devant = suivant;
-    auto& ordre = *element.ordre;
-    ordre.splice(position == 0 ? ordre.begin() : ordre.end(), ordre, element.placeZ);
+    PileZ& pile = *element.pile;
+    Depiler(element);
+    if (position == 0)
+        Empiler(pile, element, nullptr, pile.devant);
+    else
+        Empiler(pile, element, pile.fond, nullptr);
 }
 
 // The element of the same array next behind e, for when e stops being the frontmost: elements loaded one
 // after the other lie side by side, so the walk is short. The template is always found.
 ElementHote* FenetreHote::SuivantDuGroupe(const ElementHote& e)
 {
-    const auto& ordre = *e.ordre;
-    for (auto it = std::next(e.placeZ); it != ordre.end(); ++it)
-        if ((*it)->groupe == e.groupe)
-            return *it;
-    for (auto it = ordre.begin(); it != e.placeZ; ++it)   // e was not the frontmost after all
-        if ((*it)->groupe == e.groupe)
-            return *it;
+    for (ElementHote* autre = e.versFond; autre; autre = autre->versFond)
+        if (autre->groupe == e.groupe)
+            return autre;
+    // e was not the frontmost after all
+    for (ElementHote* autre = e.pile->devant; autre && autre != &e; autre = autre->versFond)
+        if (autre->groupe == e.groupe)
+            return autre;
     return nullptr;
 }
 
-std::vector<ElementHote*> FenetreHote::DevantVersFond(const QString& conteneur)
+PileZ* FenetreHote::Pile(const QString& conteneur)
 {
     Assurer();
-    const auto& liste = m_ordreZ[conteneur];
-    std::vector<ElementHote*> ordre(liste.begin(), liste.end());
-    std::stable_partition(ordre.begin(), ordre.end(), [](const ElementHote* e) { return EstFenetre(e->genre); });
-    return ordre;
+    if (conteneur.isEmpty())
+        return &m_pile;
+    const auto groupe = m_groupes.find(conteneur);
+    return groupe == m_groupes.end() ? nullptr : &groupe->second.enfants;
 }
 
 std::vector<QString> FenetreHote::OrdreZ(const QString& conteneur)
 {
+    // Windowed controls first, each kind in its z-order.
     std::vector<QString> noms;
-    for (const ElementHote* e : DevantVersFond(conteneur))
-        noms.push_back(Designation(*e));
+    if (const PileZ* pile = Pile(conteneur)) {
+        for (const bool fenetres : {true, false})
+            for (const ElementHote* e = pile->devant; e; e = e->versFond)
+                if (EstFenetre(e->genre) == fenetres)
+                    noms.push_back(Designation(*e));
+    }
     return noms;
-}
-
-std::vector<ElementHote*> FenetreHote::EnfantsDuFondVersAvant(const QString& conteneur)
-{
-    std::vector<ElementHote*> ordre = DevantVersFond(conteneur);
-    std::reverse(ordre.begin(), ordre.end());
-    return ordre;
 }
 
 }  // namespace pavelin

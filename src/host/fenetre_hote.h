@@ -7,7 +7,6 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
-#include <list>
 #include <map>
 #include <memory>
 #include <vector>
@@ -84,15 +83,14 @@ private:
     void DechargerElement(GroupeHote& groupe, int index);
     void DechargerSaufModele(GroupeHote& groupe);
     void Placer(ElementHote& element, int position);           // 0 front, 1 back
-    // Back to front, windowed controls after the graphical ones.
-    std::vector<ElementHote*> EnfantsDuFondVersAvant(const QString& conteneur);
+    // The controls of a container (empty: the window), none for a name that holds none.
+    PileZ* Pile(const QString& conteneur);
 
     void Assurer();
-    ElementHote& Inserer(GroupeHote& groupe, std::unique_ptr<ElementHote> element, std::list<ElementHote*>& ordre,
-                         ElementHote* devant);
-    void Retirer(GroupeHote& groupe, std::map<int, std::unique_ptr<ElementHote>>::iterator place);
+    void Vider();
+    ElementHote& Inserer(GroupeHote& groupe, ElementHote& e, PileZ& pile, ElementHote* devant);
+    void Retirer(GroupeHote& groupe, std::vector<ElementHote*>::iterator place);
     static ElementHote* SuivantDuGroupe(const ElementHote& e);
-    std::vector<ElementHote*> DevantVersFond(const QString& conteneur);
 
     ModeleHote& m_modele;
     QString m_nom;
@@ -106,8 +104,9 @@ private:
     double m_largeur = 9600, m_hauteur = 7200;
     Couleur m_fond = 0xF0F0F0;
     bool m_echellePixels = false;
+    ReserveElements m_reserve;
     std::map<QString, GroupeHote, SansCasse> m_groupes;
-    std::map<QString, std::list<ElementHote*>, SansCasse> m_ordreZ;   // front to back, by container
+    PileZ m_pile;   // the controls placed on the window itself
 };
 
 }  // namespace pavelin

@@ -10,7 +10,7 @@ namespace pavelin {
 using Couleur = std::int32_t;
 
 // The kinds of control the corpus code meets on the host windows.
-enum class GenreControle {
+enum class GenreControle : std::uint8_t {
     Label,
     Image,
     Shape,

@@ -2,12 +2,100 @@
 
 #include "host/host_error.h"
 #include "shared/fichier_texte.h"
+#include "shared/fichiers.h"
 
 #include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QtEndian>
+#include <cstdlib>
+#include <optional>
 
 namespace pavelin {
+
+struct ImageHote::Fichier {
+    QString chemin;
+    bool decode = false;
+    QImage pixels;
+};
+
+namespace {
+
+QImage EnVingtQuatreBits(const QImage& image)
+{
+    return image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_ARGB32)
+                                   : image.convertToFormat(QImage::Format_RGB32);
+}
+
+// The longest BMP header: the file header and a version 5 information header.
+constexpr qint64 EnteteBmpMax = 14 + 124;
+
+// The size of a BMP whose pixels are stored uncompressed at 24 or 32 bits, when the file holds all its rows
+// and Qt reads its header alike: nothing is then left that could make its decoding fail. None for any other
+// file, which is decoded at once.
+std::optional<QSize> BmpComplet(const QByteArray& entete, qint64 tailleFichier)
+{
+    if (entete.size() < 14 + 40 || !entete.startsWith("BM"))
+        return std::nullopt;
+    const char* p = entete.constData();
+    const qint64 debutPixels = qFromLittleEndian<quint32>(p + 10);
+    const quint32 tailleInfo = qFromLittleEndian<quint32>(p + 14);
+    const qint64 largeur = qFromLittleEndian<qint32>(p + 18);
+    const qint64 hauteur = std::abs(qint64(qFromLittleEndian<qint32>(p + 22)));   // negative: rows top down
+    const int bits = qFromLittleEndian<quint16>(p + 28);
+    const quint32 compression = qFromLittleEndian<quint32>(p + 30);
+    if (tailleInfo < 40 || compression != 0 || (bits != 24 && bits != 32) || largeur <= 0 || hauteur == 0)
+        return std::nullopt;
+    const qint64 octetsParLigne = (largeur * bits + 31) / 32 * 4;
+    if (tailleFichier < debutPixels + octetsParLigne * hauteur)
+        return std::nullopt;
+    QByteArray copie = entete;
+    QBuffer tampon(&copie);
+    tampon.open(QIODevice::ReadOnly);
+    QImageReader lecteur(&tampon);
+    const QSize taille = lecteur.size();
+    if (lecteur.format() != "bmp" || taille != QSize(int(largeur), int(hauteur)))
+        return std::nullopt;
+    return taille;
+}
+
+// The whole file, read only when it is a regular file.
+std::optional<QByteArray> Contenu(const QString& chemin)
+{
+    FichierOrdinaire fichier(chemin);
+    if (!fichier.Ouvert())
+        return std::nullopt;
+    QByteArray octets(fichier.Taille(), Qt::Uninitialized);
+    const qint64 lus = fichier.Lire(octets.data(), octets.size());
+    if (lus < 0)
+        return std::nullopt;
+    octets.truncate(lus);
+    return octets;
+}
+
+}  // namespace
+
+ImageHote::ImageHote(const QString& chemin, QSize taille)
+    : m_taille(taille), m_fichier(std::make_shared<Fichier>(Fichier{chemin, false, QImage()}))
+{
+}
+
+QImage ImageHote::Pixels() const
+{
+    if (!m_fichier)
+        return m_pixels;
+    if (!m_fichier->decode) {
+        m_fichier->decode = true;
+        if (std::optional<QByteArray> octets = Contenu(m_fichier->chemin)) {
+            QBuffer tampon(&*octets);
+            tampon.open(QIODevice::ReadOnly);
+            const QImage image = QImageReader(&tampon).read();
+            if (!image.isNull())
+                m_fichier->pixels = EnVingtQuatreBits(image);
+        }
+    }
+    return m_fichier->pixels;
+}
 
 QImage LoadPicture(const QString& chemin)
 {
@@ -17,8 +105,22 @@ QImage LoadPicture(const QString& chemin)
     const QImage image = lecteur.read();
     if (image.isNull())
         throw HostError(QStringLiteral("Impossible de charger l'image %1 (%2)").arg(chemin, lecteur.errorString()));
-    return image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_ARGB32)
-                                   : image.convertToFormat(QImage::Format_RGB32);
+    return EnVingtQuatreBits(image);
+}
+
+ImageHote OuvrirPicture(const QString& chemin)
+{
+    if (!chemin.isEmpty()) {
+        FichierOrdinaire fichier(chemin);
+        if (fichier.Ouvert()) {
+            QByteArray entete(std::min(fichier.Taille(), EnteteBmpMax), Qt::Uninitialized);
+            const qint64 lus = fichier.Lire(entete.data(), entete.size());
+            entete.truncate(std::max<qint64>(lus, 0));
+            if (const std::optional<QSize> taille = BmpComplet(entete, fichier.Taille()))
+                return ImageHote(chemin, *taille);
+        }
+    }
+    return LoadPicture(chemin);
 }
 
 void SavePicture(const QImage& picture, const QString& chemin)

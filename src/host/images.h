@@ -1,13 +1,43 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <QString>
+#include <memory>
 
 namespace pavelin {
+
+// A picture as a control holds it: pixels in memory, or a picture file whose header was read and whose
+// pixels are decoded the first time they are asked for (a corpus loads hundreds of pictures and shows a
+// few). Copies share the decoding.
+class ImageHote {
+public:
+    ImageHote() = default;
+    ImageHote(const QImage& pixels) : m_pixels(pixels), m_taille(pixels.size()) {}   // a QImage is one already
+
+    bool isNull() const { return m_taille.isEmpty(); }
+    QSize Taille() const { return m_taille; }
+    // Decoded at the first call; a file gone or unreadable by then gives no picture.
+    QImage Pixels() const;
+
+private:
+    struct Fichier;
+    ImageHote(const QString& chemin, QSize taille);
+    friend ImageHote OuvrirPicture(const QString& chemin);
+
+    QImage m_pixels;
+    QSize m_taille;
+    std::shared_ptr<Fichier> m_fichier;
+};
 
 // Reads a picture file (BMP of the usual depths, or any format Qt reads) as a 24-bit picture;
 // the empty path gives no picture. A missing or unreadable file throws HostError.
 QImage LoadPicture(const QString& chemin);
+
+// LoadPicture, with the same refusals, but an uncompressed true-colour BMP that holds all its rows is only
+// checked now (its header and length) and decoded when its pixels are first needed; other files are
+// decoded at once.
+ImageHote OuvrirPicture(const QString& chemin);
 
 // Writes a picture as a 24-bit BMP file. The file appears whole or not at all: it is written
 // beside the target and renamed over it. A failure throws HostError.

@@ -57,27 +57,40 @@ void ModeleHote::DefinirMesureur(Mesureur mesureur)
     m_mesures.clear();
 }
 
-ModeleHote::MesuresPolice& ModeleHote::Mesures(const QFont& police) const
+ModeleHote::MesuresPolice& ModeleHote::Mesures(const PoliceControle& police) const
 {
     for (MesuresPolice& mesures : m_mesures)
-        if (mesures.police == police)
+        if (mesures.cle == police)
             return mesures;
-    return m_mesures.emplace_back(MesuresPolice{police, QFontMetrics(police).height() * ZoneDessin::TwipsParPixel, {}});
+    const QFont qt = PoliceHote(police);
+    return m_mesures.emplace_back(
+        MesuresPolice{police, qt, QFontMetrics(qt).height() * ZoneDessin::TwipsParPixel, {}});
 }
 
-double ModeleHote::MesurerTexte(const QString& texte, const QFont& police) const
+double ModeleHote::MesurerTexte(const QString& texte, const PoliceControle& police) const
 {
     constexpr qsizetype TextesRetenus = 100000;   // a bound on the memory of the measures kept
-    QHash<QString, double>& largeurs = Mesures(police).largeurs;
+    MesuresPolice& mesures = Mesures(police);
+    QHash<QString, double>& largeurs = mesures.largeurs;
     const auto trouvee = largeurs.constFind(texte);
     if (trouvee != largeurs.constEnd())
         return *trouvee;
     if (largeurs.size() >= TextesRetenus)
         largeurs.clear();
-    return *largeurs.insert(texte, m_mesureur(texte, police));
+    return *largeurs.insert(texte, m_mesureur(texte, mesures.police));
 }
 
-double ModeleHote::HauteurLigne(const QFont& police) const { return Mesures(police).hauteurLigne; }
+double ModeleHote::HauteurLigne(const PoliceControle& police) const { return Mesures(police).hauteurLigne; }
+
+const QString& ModeleHote::TexteEntier(int n) const
+{
+    if (static_cast<std::size_t>(n) >= m_textesEntiers.size())
+        m_textesEntiers.resize(n + 1);
+    QString& texte = m_textesEntiers[n];
+    if (texte.isNull())
+        texte = QString::number(n);
+    return texte;
+}
 
 FenetreHote& ModeleHote::Fenetre(const QString& nom)
 {

@@ -33,6 +33,14 @@ class Lecteur;
 //
 // Every refusal (a missing control or element, an occupied index, a negative size...) throws
 // HostError; the corpus code lets it go up to the entry guard (GarderEntree) unless it skips it.
+// A control's font properties: face, size in points, weight.
+struct PoliceControle {
+    QString nom;
+    double taillePoints;
+    bool gras;
+    bool operator==(const PoliceControle&) const = default;
+};
+
 class ModeleHote {
 public:
     // Width in twips of a one-line text in a font (the label measure).
@@ -49,10 +57,15 @@ public:
 
     // Replaces the QFontMetrics measure (tests plug in a fixed one).
     void DefinirMesureur(Mesureur mesureur);
-    // Measures are kept per font and text: a data table measures the same labels thousands of times.
-    double MesurerTexte(const QString& texte, const QFont& police) const;
+    // Measures are kept per font and text: a data table measures the same labels thousands of times. A font
+    // is named by a control's font properties, which are found again without making a QFont.
+    double MesurerTexte(const QString& texte, const PoliceControle& police) const;
     // The height in twips of one line of text in a font.
-    double HauteurLigne(const QFont& police) const;
+    double HauteurLigne(const PoliceControle& police) const;
+    // The decimal text of a whole number from 0 to EntiersRetenus - 1, made once and then shared: a corpus
+    // tags hundreds of thousands of bars with a few hundred numbers.
+    static constexpr int EntiersRetenus = 1 << 16;
+    const QString& TexteEntier(int n) const;
 
     Dialogues& dialogues() const { return m_dialogues; }
     Lecteur& lecteur() const { return m_lecteur; }
@@ -72,12 +85,14 @@ private:
     Lecteur& m_lecteur;
     Mesureur m_mesureur;
     struct MesuresPolice {
+        PoliceControle cle;
         QFont police;
         double hauteurLigne;
         QHash<QString, double> largeurs;
     };
-    MesuresPolice& Mesures(const QFont& police) const;
+    MesuresPolice& Mesures(const PoliceControle& police) const;
     mutable std::vector<MesuresPolice> m_mesures;
+    mutable std::vector<QString> m_textesEntiers;
     std::map<QString, std::unique_ptr<FenetreHote>, SansCasse> m_fenetres;
     bool m_occupe = false;
     std::set<QString, SansCasse> m_pointeursChanges;
@@ -85,6 +100,10 @@ private:
 
 // The font a control draws its text in (face, size in points, weight), at 96 dots per inch.
 QFont PoliceHote(const QString& nom, double taillePoints, bool gras);
+inline QFont PoliceHote(const PoliceControle& police)
+{
+    return PoliceHote(police.nom, police.taillePoints, police.gras);
+}
 
 // How a label lays out its caption in its box. The measure lays the text out the same way, so that a text
 // measured W wide shows on one line, uncut, in a label W wide.

@@ -7,6 +7,8 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <limits>
+#include <vector>
 
 namespace pavelin {
 
@@ -21,49 +23,50 @@ void Contour(QPainter& p, const QRect& r, const QColor& couleur)
 
 void DessinerLabel(QPainter& p, const ElementHote& e, const QRect& r)
 {
-    if (e.p.BackStyle == 1)
-        p.fillRect(r, CouleurQt(e.p.BackColor));
-    if (e.p.BorderStyle == 1)
+    if (e.c.BackStyle == 1)
+        p.fillRect(r, CouleurQt(e.c.BackColor));
+    if (e.r->BorderStyle == 1)
         Contour(p, r, Qt::black);
-    p.setFont(PoliceHote(e.p.FontName, e.p.FontSize, e.p.FontBold));
-    p.setPen(CouleurQt(e.p.ForeColor));
-    p.drawText(r, DispositionLabel, AvecSautsDeLigne(e.p.Caption));
+    p.setFont(PoliceHote(e.r->FontName, e.r->FontSize, e.r->FontBold));
+    p.setPen(CouleurQt(e.r->ForeColor));
+    p.drawText(r, DispositionLabel, AvecSautsDeLigne(e.r->Caption));
 }
 
 void DessinerImage(QPainter& p, const ElementHote& e, const QRect& r)
 {
-    if (e.p.Picture.isNull())
+    const QImage pixels = e.r->Picture.Pixels();
+    if (pixels.isNull())
         return;
-    if (e.p.Stretch)
-        p.drawImage(r, e.p.Picture);
+    if (e.r->Stretch)
+        p.drawImage(r, pixels);
     else
-        p.drawImage(r.topLeft(), e.p.Picture, QRect(QPoint(0, 0), r.size()));
+        p.drawImage(r.topLeft(), pixels, QRect(QPoint(0, 0), r.size()));
 }
 
 void DessinerShape(QPainter& p, const ElementHote& e, const QRect& r)
 {
-    p.setCompositionMode(CompositionDe(e.p.DrawMode));
-    if (e.p.BackStyle == 1)
-        p.fillRect(r, CouleurQt(e.p.BackColor));
-    if (e.p.BorderStyle != 0)
-        Contour(p, r, CouleurQt(e.p.BorderColor));
+    p.setCompositionMode(CompositionDe(e.c.DrawMode));
+    if (e.c.BackStyle == 1)
+        p.fillRect(r, CouleurQt(e.c.BackColor));
+    if (e.r->BorderStyle != 0)
+        Contour(p, r, CouleurQt(e.r->BorderColor));
 }
 
 void DessinerLigne(QPainter& p, const ElementHote& e, double unite)
 {
-    if (e.p.BorderStyle == 0)
+    if (e.r->BorderStyle == 0)
         return;
-    p.setCompositionMode(CompositionDe(e.p.DrawMode));
-    p.setPen(QPen(CouleurQt(e.p.BorderColor), 0));
-    p.drawLine(QPoint(PixelDe(e.p.X1, unite), PixelDe(e.p.Y1, unite)),
-               QPoint(PixelDe(e.p.X2, unite), PixelDe(e.p.Y2, unite)));
+    p.setCompositionMode(CompositionDe(e.c.DrawMode));
+    p.setPen(QPen(CouleurQt(e.r->BorderColor), 0));
+    p.drawLine(QPoint(PixelDe(e.r->X1, unite), PixelDe(e.r->Y1, unite)),
+               QPoint(PixelDe(e.r->X2, unite), PixelDe(e.r->Y2, unite)));
 }
 
 void DessinerProgression(QPainter& p, const ElementHote& e, const QRect& r)
 {
     p.fillRect(r, QColor(230, 230, 230));
     // The model keeps Min < Max and Value between them.
-    const double part = (e.p.Value - e.p.Min) / (e.p.Max - e.p.Min);
+    const double part = (e.r->Value - e.r->Min) / (e.r->Max - e.r->Min);
     p.fillRect(QRect(r.topLeft(), QSize(static_cast<int>(std::clamp(part, 0.0, 1.0) * r.width()), r.height())),
                QColor(6, 176, 37));
     Contour(p, r, QColor(188, 188, 188));
@@ -75,35 +78,57 @@ void DessinerLecteur(QPainter& p, const QRect& r)
     p.fillRect(r.adjusted(8, r.height() / 2 - 1, -8, -(r.height() / 2 - 1)), QColor(120, 120, 120));
 }
 
-// The pixels a line control's ends span.
-QRect EtendueLigne(const ElementHote& e, double unite)
-{
-    return QRect(QPoint(PixelDe(e.p.X1, unite), PixelDe(e.p.Y1, unite)),
-                 QPoint(PixelDe(e.p.X2, unite), PixelDe(e.p.Y2, unite))).normalized();
-}
-
 // The pixels a control covers: from the pixel of its left (top) edge to the pixel of its right (bottom)
 // edge, so that controls side by side in twips stay side by side in pixels.
 QRect Cadre(const ElementHote& e, double unite)
 {
-    const QPoint hautGauche(PixelDe(e.p.Left, unite), PixelDe(e.p.Top, unite));
-    const QPoint basDroit(PixelDe(e.p.Left + e.p.Width, unite), PixelDe(e.p.Top + e.p.Height, unite));
+    const QPoint hautGauche(PixelDe(e.c.Left, unite), PixelDe(e.c.Top, unite));
+    const QPoint basDroit(PixelDe(e.c.Left + e.c.Width, unite), PixelDe(e.c.Top + e.c.Height, unite));
     return QRect(hautGauche, QSize(basDroit.x() - hautGauche.x(), basDroit.y() - hautGauche.y()));
 }
+
+// The part of a container being painted, in the container's units, wide by a pixel more on each side than
+// the pixels a control covers (see Cadre): a control outside it paints nothing. Found once per container,
+// it spares the hundreds of thousands of controls a viewport does not show any conversion to pixels.
+class ZoneVisible {
+public:
+    ZoneVisible(const QPainter& p, double unite)
+    {
+        if (!p.hasClipping())
+            return;
+        const QRect clip = p.clipBoundingRect().toAlignedRect();
+        m_gauche = (clip.left() - 1) * unite;
+        m_haut = (clip.top() - 1) * unite;
+        m_droite = (clip.right() + 2) * unite;
+        m_bas = (clip.bottom() + 2) * unite;
+    }
+
+    bool Rencontre(const ElementHote& e) const
+    {
+        if (e.genre == GenreControle::Line)
+            return Rencontre(std::min(e.r->X1, e.r->X2), std::min(e.r->Y1, e.r->Y2), std::max(e.r->X1, e.r->X2),
+                             std::max(e.r->Y1, e.r->Y2));
+        return Rencontre(e.c.Left, e.c.Top, e.c.Left + e.c.Width, e.c.Top + e.c.Height);
+    }
+
+private:
+    bool Rencontre(double gauche, double haut, double droite, double bas) const
+    {
+        return droite >= m_gauche && gauche < m_droite && bas >= m_haut && haut < m_bas;
+    }
+
+    static constexpr double Infini = std::numeric_limits<double>::infinity();
+    double m_gauche = -Infini, m_haut = -Infini, m_droite = Infini, m_bas = Infini;
+};
 
 }  // namespace
 
 // Walks the containers of a window, which only the model may read.
 class RenduFenetre {
 public:
-    static void DessinerControle(QPainter& p, FenetreHote& f, const ElementHote& e, double unite)
+    static void DessinerControle(QPainter& p, const ElementHote& e, double unite)
     {
         const QRect r = Cadre(e, unite);
-        // A panel holds thousands of rows of which a viewport shows a few: what lies wholly outside the
-        // part being painted is skipped.
-        const QRect etendue = e.genre == GenreControle::Line ? EtendueLigne(e, unite) : r;
-        if (p.hasClipping() && !p.clipBoundingRect().intersects(QRectF(etendue).adjusted(-1, -1, 1, 1)))
-            return;
         p.save();
         switch (e.genre) {
         case GenreControle::Label: DessinerLabel(p, e, r); break;
@@ -115,7 +140,7 @@ public:
             p.translate(r.topLeft());
             e.dessin->Peindre(p);
             break;
-        case GenreControle::Frame: p.fillRect(r, CouleurQt(e.p.BackColor)); break;
+        case GenreControle::Frame: p.fillRect(r, CouleurQt(e.c.BackColor)); break;
         case GenreControle::TextBox:
             p.fillRect(r, Qt::white);
             Contour(p, r, QColor(122, 122, 122));
@@ -129,18 +154,32 @@ public:
             p.save();
             p.setClipRect(r, Qt::IntersectClip);
             p.translate(r.topLeft());
-            DessinerEnfants(p, f, e.nom, ZoneDessin::TwipsParPixel);
+            DessinerEnfants(p, e.groupe->enfants, ZoneDessin::TwipsParPixel);
             p.restore();
         }
     }
 
-    // unite: the container's units per pixel (15 for twips).
-    static void DessinerEnfants(QPainter& p, FenetreHote& f, const QString& conteneur, double unite)
+    // Back to front, windowed controls after the graphical ones; what lies wholly outside the part being
+    // painted is passed over. unite: the container's units per pixel (15 for twips).
+    static void DessinerEnfants(QPainter& p, const PileZ& pile, double unite)
     {
-        for (const ElementHote* e : f.EnfantsDuFondVersAvant(conteneur)) {
-            if (e->p.Visible && e->genre != GenreControle::CommonDialog)
-                DessinerControle(p, f, *e, unite);
+        const ZoneVisible zone(p, unite);
+        std::vector<const ElementHote*> fenetres;
+        for (const ElementHote* e = pile.fond; e; e = e->versDevant) {
+            if (!e->c.Visible || e->genre == GenreControle::CommonDialog || !zone.Rencontre(*e))
+                continue;
+            if (EstFenetre(e->genre))
+                fenetres.push_back(e);
+            else
+                DessinerControle(p, *e, unite);
         }
+        for (const ElementHote* e : fenetres)
+            DessinerControle(p, *e, unite);
+    }
+
+    static void DessinerFenetre(QPainter& p, FenetreHote& f)
+    {
+        DessinerEnfants(p, *f.Pile(QString()), f.EchellePixels() ? 1.0 : ZoneDessin::TwipsParPixel);
     }
 };
 
@@ -150,7 +189,7 @@ QImage renderWindow(FenetreHote& fenetre)
     image.fill(CouleurQt(fenetre.BackColor()));
     QPainter p(&image);
     p.setClipRect(image.rect());
-    RenduFenetre::DessinerEnfants(p, fenetre, QString(), fenetre.EchellePixels() ? 1.0 : ZoneDessin::TwipsParPixel);
+    RenduFenetre::DessinerFenetre(p, fenetre);
     return image;
 }
 

@@ -88,7 +88,7 @@ void ZoneDessin::Redimensionner(double largeur, double hauteur)
     m_raster = QImage();
 }
 
-void ZoneDessin::Effacer(Couleur fond, const QImage& picture)
+void ZoneDessin::Effacer(Couleur fond, const ImageHote& picture)
 {
     m_journal.clear();
     m_fond = fond;
@@ -136,7 +136,7 @@ void ZoneDessin::Peindre(QPainter& peintre) const
     peintre.save();
     peintre.fillRect(QRect(0, 0, m_largeur, m_hauteur), CouleurQt(m_fond));
     if (!m_picture.isNull())
-        peintre.drawImage(0, 0, m_picture);
+        peintre.drawImage(0, 0, m_picture.Pixels());
     for (const OperationDessin& op : m_journal)
         PeindreOperation(peintre, op);
     peintre.restore();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/genre_controle.h"
+#include "host/images.h"
 
 #include <QFont>
 #include <QImage>
@@ -50,7 +51,7 @@ public:
     // Takes the size given in twips, keeping everything drawn.
     void Redimensionner(double largeur, double hauteur);
     // Background and picture only: what Cls, a new Picture or a new BackColor leave. Empties the log.
-    void Effacer(Couleur fond, const QImage& picture);
+    void Effacer(Couleur fond, const ImageHote& picture);
 
     void Ligne(double x1, double y1, double x2, double y2, Couleur couleur, OperationDessin::Type type, int drawMode);
     void Point(double x, double y, Couleur couleur, int drawMode);
@@ -74,7 +75,7 @@ private:
     int m_largeur = 0;   // pixels
     int m_hauteur = 0;
     Couleur m_fond = 0xFFFFFF;
-    QImage m_picture;
+    ImageHote m_picture;
     std::vector<OperationDessin> m_journal;
     double m_x = 0;
     double m_y = 0;

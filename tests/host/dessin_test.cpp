@@ -328,6 +328,8 @@ TEST(MesureDesLabels, LargeurApresCaption)
     EXPECT_EQ(mesure.Caption("Non renseigné").Width(), 1300);
     EXPECT_EQ(mesure.Caption("abc").Width(), 300);
     EXPECT_EQ(mesure.Caption(QStringLiteral("ab\rabcd\r\nc")).Width(), 400);
+    const double troisLignes = mesure.Height();
+    EXPECT_EQ(troisLignes, 3 * mesure.Caption("abc").Height());
     EXPECT_EQ(mesure.Caption(QString()).Width(), 0);
     ControleHote ligne = tap.Controles("lblmod").Load(1);
     const double largeur = ligne.Width();

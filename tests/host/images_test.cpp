@@ -2,9 +2,12 @@
 #include "host/host_error.h"
 #include "host/images.h"
 #include "host/modele_hote.h"
+#include "host/rendu.h"
 #include "support/contexte_test.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QtEndian>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -15,6 +18,13 @@ QByteArray Contenu(const QString& chemin)
 {
     QFile fichier(chemin);
     return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
+}
+
+void Ecrire(const QString& chemin, const QByteArray& contenu)
+{
+    QFile fichier(chemin);
+    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    fichier.write(contenu);
 }
 
 // A drawing with many colours, so that a channel swap or an off-by-one row shows.
@@ -81,6 +91,8 @@ TEST(Images, FichiersRefuses)
     QTemporaryDir dossier;
     EXPECT_TRUE(LoadPicture(QString()).isNull());
     EXPECT_THROW(LoadPicture(dossier.filePath("absent.bmp")), HostError);
+    EXPECT_TRUE(OuvrirPicture(QString()).isNull());
+    EXPECT_THROW(OuvrirPicture(dossier.filePath("absent.bmp")), HostError);
 
     const QString bon = dossier.filePath("bon.bmp");
     SavePicture(Dessin(), bon);
@@ -93,11 +105,9 @@ TEST(Images, FichiersRefuses)
                          Cas{"pas une image", QByteArray("ceci n'est pas une image")}}) {
         SCOPED_TRACE(c.nom);
         const QString chemin = dossier.filePath("mauvais.bmp");
-        QFile fichier(chemin);
-        ASSERT_TRUE(fichier.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        fichier.write(c.contenu);
-        fichier.close();
+        Ecrire(chemin, c.contenu);
         EXPECT_THROW(LoadPicture(chemin), HostError);
+        EXPECT_THROW(OuvrirPicture(chemin), HostError);
     }
 
     EXPECT_THROW(SavePicture(Dessin(), dossier.filePath("absent/x.bmp")), HostError);
@@ -120,6 +130,78 @@ TEST(Images, ChargementDansLesControles)
     EXPECT_EQ(ligne.Picture(), image);
     // The row picture stretches to its template's size.
     EXPECT_EQ(ligne.Width(), t.hote.Fenetre("FrmPrincipal").Controle("ImgEnt", 0).Width());
+}
+
+// Catches a picture opened for later decoding that reads, sizes, refuses or draws otherwise than one
+// loaded at once: every depth and layout, rows cut short, a header with no rows.
+TEST(Images, OuvertureCommeChargement)
+{
+    QTemporaryDir dossier;
+    const QImage dessin = Dessin();
+    const QString plein = dossier.filePath("plein.bmp");
+    SavePicture(dessin, plein);
+    const QByteArray octets = Contenu(plein);
+    // The same rows stored top down, as a negative height says.
+    QByteArray deHautEnBas = octets.left(54);
+    qToLittleEndian<qint32>(-dessin.height(), deHautEnBas.data() + 22);
+    const int ligne = (dessin.width() * 3 + 3) / 4 * 4;
+    for (int y = dessin.height() - 1; y >= 0; --y)
+        deHautEnBas += octets.mid(54 + y * ligne, ligne);
+    struct Cas {
+        const char* nom;
+        QByteArray contenu;
+        bool complet = true;   // the rows a file lacks are left undefined by the decoding
+    };
+    std::vector<Cas> cas = {{"24 bits", octets}, {"lignes tronquées", octets.left(octets.size() - 100), false},
+                            {"une ligne entamée", octets.left(60), false}, {"de haut en bas", deHautEnBas}};
+    for (const QImage::Format format : {QImage::Format_ARGB32, QImage::Format_RGB32, QImage::Format_Indexed8,
+                                        QImage::Format_Mono}) {
+        QByteArray autre;
+        QBuffer tampon(&autre);
+        tampon.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(dessin.convertToFormat(format).save(&tampon, "BMP"));
+        cas.push_back({format == QImage::Format_ARGB32 ? "32 bits alpha" : format == QImage::Format_RGB32 ? "32 bits"
+                       : format == QImage::Format_Indexed8 ? "8 bits" : "1 bit", autre});
+    }
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const QString chemin = dossier.filePath("cas.bmp");
+        Ecrire(chemin, c.contenu);
+        const QImage attendue = LoadPicture(chemin);
+        const ImageHote ouverte = OuvrirPicture(chemin);
+        EXPECT_EQ(ouverte.Taille(), attendue.size());
+        EXPECT_EQ(ouverte.Pixels().size(), attendue.size());
+        EXPECT_EQ(ouverte.Pixels().format(), attendue.format());
+        if (c.complet) {
+            EXPECT_EQ(ouverte.Pixels(), attendue);
+        }
+    }
+}
+
+// Catches a picture whose file went away before it was drawn bringing the drawing down; and one opened into
+// a row that does not take its size and Tag at once, or draws otherwise than the pixels loaded at once.
+TEST(Images, OuvertureDansLesControles)
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("onde.bmp");
+    SavePicture(Dessin(), chemin);
+    test::ContexteTest t;
+    FenetreHote& principal = t.hote.Fenetre("FrmPrincipal");
+    const TableauControles lignes = principal.Controles("ImgEnt");
+    lignes(0).Stretch(false);
+    ControleHote ouverte = lignes.Load(1).Picture(OuvrirPicture(chemin)).Tag("onde").Visible(true);
+    EXPECT_EQ(ouverte.Width(), 67 * 15);
+    EXPECT_EQ(ouverte.Height(), 40 * 15);
+    const QImage avecOuverture = renderWindow(principal);
+    ouverte.Picture(LoadPicture(chemin));
+    EXPECT_EQ(avecOuverture, renderWindow(principal));
+    EXPECT_EQ(ouverte.Picture(), LoadPicture(chemin));
+
+    ControleHote partie = lignes.Load(2).Picture(OuvrirPicture(chemin)).Visible(true);
+    ASSERT_TRUE(QFile::remove(chemin));
+    EXPECT_TRUE(partie.Picture().isNull());
+    renderWindow(principal);
+    EXPECT_EQ(partie.Width(), 67 * 15);
 }
 
 }  // namespace

@@ -246,6 +246,74 @@ TEST(ModeleHote, ChargementCopieLeModele)
     EXPECT_EQ(shape.BorderColor(), 0x111111);
 }
 
+// Catches a loaded element that follows its template's later changes, or whose own writes reach its
+// template or the elements loaded beside it.
+TEST(ModeleHote, ElementChargeGardeSesValeurs)
+{
+    test::ContexteTest t;
+    FenetreHote& f = t.hote.Fenetre("FrmListeThm");
+    TableauControles labels = f.Controles("LblCoul");
+    ControleHote modele = labels(0);
+    modele.Caption("avant").Top(100).Tag("a").ForeColor(0x111111).FontSize(9);
+    ControleHote premier = labels.Load(1);
+    ControleHote second = labels.Load(2);
+    modele.Caption("après").Top(200).Tag("b").ForeColor(0x222222).FontSize(12);
+    second.Caption("propre").Left(50).ToolTipText("bulle").BackStyle(0);
+    ControleHote troisieme = labels.Load(3);
+
+    struct Attendu {
+        ControleHote controle;
+        const char* caption;
+        double top, left;
+        const char* tag;
+        Couleur fore;
+        double fontSize;
+        const char* bulle;
+    };
+    const double gauche = modele.Left();
+    for (const Attendu& a : {Attendu{premier, "avant", 100, gauche, "a", 0x111111, 9, ""},
+                             Attendu{second, "propre", 100, 50, "a", 0x111111, 9, "bulle"},
+                             Attendu{modele, "après", 200, gauche, "b", 0x222222, 12, ""},
+                             Attendu{troisieme, "après", 200, gauche, "b", 0x222222, 12, ""}}) {
+        SCOPED_TRACE(a.controle.Index());
+        EXPECT_EQ(a.controle.Caption(), a.caption);
+        EXPECT_EQ(a.controle.Top(), a.top);
+        EXPECT_EQ(a.controle.Left(), a.left);
+        EXPECT_EQ(a.controle.Tag(), a.tag);
+        EXPECT_EQ(a.controle.ForeColor(), a.fore);
+        EXPECT_EQ(a.controle.FontSize(), a.fontSize);
+        EXPECT_EQ(a.controle.ToolTipText(), a.bulle);
+        EXPECT_EQ(a.controle.BackStyle(), a.controle.Index() == 2 ? 0 : 1);
+    }
+}
+
+// Catches an element looked up at the place of another once gaps and late loads broke the run of indices.
+TEST(ModeleHote, ElementsTrouvesMalgreLesLacunes)
+{
+    test::ContexteTest t;
+    TableauControles barres = t.hote.Fenetre("FrmPrincipal").Controles("ShpThm");
+    for (int i = 1; i <= 6; ++i)
+        barres.Load(i).Tag(i);
+    barres.Unload(2);
+    barres.Unload(4);
+    barres.Load(4).Tag(40);
+    barres.Load(1000).Tag(1000);
+    EXPECT_EQ(barres.Indices(), (std::vector<int>{0, 1, 3, 4, 5, 6, 1000}));
+    EXPECT_EQ(barres.DernierIndice(), 1000);
+    for (const auto& [index, tag] : std::vector<std::pair<int, const char*>>{
+             {1, "1"}, {3, "3"}, {4, "40"}, {5, "5"}, {6, "6"}, {1000, "1000"}}) {
+        SCOPED_TRACE(index);
+        EXPECT_TRUE(barres.Existe(index));
+        EXPECT_EQ(barres(index).Tag(), tag);
+        EXPECT_EQ(t.hote.Fenetre("FrmPrincipal").Controle("ShpThm", index).Tag(), tag);
+    }
+    for (const int absent : {2, 7, 999, 1001}) {
+        SCOPED_TRACE(absent);
+        EXPECT_FALSE(barres.Existe(absent));
+        EXPECT_THROW(barres(absent), HostError);
+    }
+}
+
 // Catches an unloaded window that keeps its run-time state instead of coming back as designed.
 TEST(ModeleHote, FenetreRecreeeApresDechargement)
 {
@@ -286,7 +354,9 @@ TEST(ModeleHote, TagEnTexte)
         double nombre;
         const char* texte;
     };
-    const Cas cas[] = {{7, "7"}, {0, "0"}, {-3, "-3"}, {1000, "1000"}, {123456, "123456"}, {2.5, "2,5"}};
+    const Cas cas[] = {{7, "7"},         {0, "0"},         {-3, "-3"},       {1000, "1000"}, {123456, "123456"},
+                       {2.5, "2,5"},     {-0.0, "0"},      {65535, "65535"}, {65536, "65536"}, {0.5, "0,5"},
+                       {7, "7"}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.texte);
         EXPECT_EQ(shape.Tag(c.nombre).Tag(), QString::fromUtf8(c.texte));

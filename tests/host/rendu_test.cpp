@@ -4,6 +4,7 @@
 #include "support/apercu.h"
 #include "support/contexte_test.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace pavelin {
@@ -67,6 +68,43 @@ TEST(Rendu, OrdreVisibiliteEtConteneurs)
     // A child placed outside its container is clipped to it.
     etiquette.Left(-3000);
     EXPECT_EQ(renderWindow(f).pixel(232 - 100 + 15, 56 + 15), Rgb(0xF0F0F0));
+}
+
+// Catches a control that reaches into the painted part of its container from outside it being passed
+// over as if it lay wholly outside: its inside part must show, to the container's last pixel.
+TEST(Rendu, ControlesACheval)
+{
+    test::ContexteTest t;
+    FenetreHote& f = t.hote.Fenetre("FrmPrincipal");
+    // Frm_entretiens lies at (3480, 840) twips, 11400 x 8000: the window's pixels (232, 56) to (991, 588).
+    const TableauControles barres = f.Controles("ShpThm");
+    const TableauControles lignes = f.Controles("LigneTps");
+    for (int i = 1; i <= 2000; ++i)   // rows far below, which the viewport does not show
+        barres.Load(i).Left(0).Top(8000 + 300 * i).Width(300).Height(300).BackColor(0x0000FF).BorderColor(0x0000FF)
+            .Visible(true);
+    struct Cas {
+        const char* nom;
+        std::function<void()> placer;
+        QPoint pixel;
+    };
+    const Cas cas[] = {
+        {"par la gauche", [&] { barres(1).Left(-30000).Top(300).Width(30150); }, {232 + 9, 56 + 25}},
+        {"par le haut", [&] { barres(1).Left(300).Top(-30000).Height(30015); }, {232 + 25, 56}},
+        {"dernière colonne", [&] { barres(1).Left(11385).Top(300).Width(300); }, {991, 56 + 25}},
+        {"dernière ligne", [&] { barres(1).Left(300).Top(7985).Height(300); }, {232 + 25, 588}},
+        {"ligne traversante", [&] {
+             lignes.Load(1).X1(-90000).Y1(3000).X2(90000).Y2(3000).BorderColor(0x0000FF).Visible(true);
+         }, {232 + 380, 56 + 200}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        barres(1).Left(0).Top(8000 + 300).Width(300).Height(300);
+        if (lignes.Existe(1))
+            lignes.Unload(1);
+        EXPECT_NE(renderWindow(f).pixel(c.pixel), Rgb(0x0000FF));
+        c.placer();
+        EXPECT_EQ(renderWindow(f).pixel(c.pixel), Rgb(0x0000FF));
+    }
 }
 
 // Catches picture boxes drawn without their raster.

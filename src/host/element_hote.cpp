@@ -1,0 +1,51 @@
+#include "host/element_hote.h"
+
+#include <algorithm>
+
+namespace pavelin {
+
+std::vector<ElementHote*>::iterator GroupeHote::Place(int index)
+{
+    // Loaded one after the other from the template on, element i stands at place i; a new one goes last.
+    if (elements.empty() || elements.back()->index < index)
+        return elements.end();
+    if (index >= 0 && static_cast<std::size_t>(index) < elements.size() && elements[index]->index == index)
+        return elements.begin() + index;
+    return std::lower_bound(elements.begin(), elements.end(), index,
+                            [](const ElementHote* e, int i) { return e->index < i; });
+}
+
+ElementHote* GroupeHote::Trouver(int index)
+{
+    const auto place = Place(index);
+    return place != elements.end() && (*place)->index == index ? *place : nullptr;
+}
+
+ElementHote& ReserveElements::Nouveau()
+{
+    if (!m_libres.empty()) {
+        ElementHote& e = *m_libres.back();
+        m_libres.pop_back();
+        return e;
+    }
+    if (m_utilisesDernierBloc == TailleBloc) {
+        m_blocs.push_back(std::make_unique<ElementHote[]>(TailleBloc));
+        m_utilisesDernierBloc = 0;
+    }
+    return m_blocs.back()[m_utilisesDernierBloc++];
+}
+
+void ReserveElements::Rendre(ElementHote& e)
+{
+    e = ElementHote();
+    m_libres.push_back(&e);
+}
+
+void ReserveElements::Vider()
+{
+    m_blocs.clear();
+    m_utilisesDernierBloc = TailleBloc;
+    m_libres.clear();
+}
+
+}  // namespace pavelin
