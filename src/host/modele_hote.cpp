@@ -82,16 +82,6 @@ double ModeleHote::MesurerTexte(const QString& texte, const PoliceControle& poli
 
 double ModeleHote::HauteurLigne(const PoliceControle& police) const { return Mesures(police).hauteurLigne; }
 
-const QString& ModeleHote::TexteEntier(int n) const
-{
-    if (static_cast<std::size_t>(n) >= m_textesEntiers.size())
-        m_textesEntiers.resize(n + 1);
-    QString& texte = m_textesEntiers[n];
-    if (texte.isNull())
-        texte = QString::number(n);
-    return texte;
-}
-
 FenetreHote& ModeleHote::Fenetre(const QString& nom)
 {
     auto it = m_fenetres.find(nom);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/fenetre_hote.h"
+#include "shared/textes.h"
 
 #include <QFont>
 #include <QHash>
@@ -65,7 +66,7 @@ public:
     // The decimal text of a whole number from 0 to EntiersRetenus - 1, made once and then shared: a corpus
     // tags hundreds of thousands of bars with a few hundred numbers.
     static constexpr int EntiersRetenus = 1 << 16;
-    const QString& TexteEntier(int n) const;
+    QString TexteEntier(int n) const { return m_textesEntiers.Texte(n); }
 
     Dialogues& dialogues() const { return m_dialogues; }
     Lecteur& lecteur() const { return m_lecteur; }
@@ -92,7 +93,7 @@ private:
     };
     MesuresPolice& Mesures(const PoliceControle& police) const;
     mutable std::vector<MesuresPolice> m_mesures;
-    mutable std::vector<QString> m_textesEntiers;
+    mutable TextesDesNombres m_textesEntiers;
     std::map<QString, std::unique_ptr<FenetreHote>, SansCasse> m_fenetres;
     bool m_occupe = false;
     std::set<QString, SansCasse> m_pointeursChanges;
