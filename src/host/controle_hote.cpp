@@ -166,11 +166,15 @@ ControleHote& ControleHote::Dimension(double ProprietesCourantes::*dimension, do
                                       unsigned genres)
 {
     ElementHote& e = Element(membre, genres);
-    ProprietesCourantes p = e.c;
-    p.*dimension = Longueur(v, membre);
-    if (e.dessin && !ZoneDessin::TailleTenable(p.Width, p.Height))
-        Refuser(membre, QStringLiteral("Image trop grande (%1 x %2 twips)").arg(TexteNombre(p.Width), TexteNombre(p.Height)));
-    e.c.*dimension = p.*dimension;
+    const double longueur = Longueur(v, membre);
+    if (e.dessin) {
+        // The size it would take, refused before anything is written.
+        double largeur = e.c.Width, hauteur = e.c.Height;
+        (dimension == &ProprietesCourantes::Width ? largeur : hauteur) = longueur;
+        if (!ZoneDessin::TailleTenable(largeur, hauteur))
+            Refuser(membre, QStringLiteral("Image trop grande (%1 x %2 twips)").arg(TexteNombre(largeur), TexteNombre(hauteur)));
+    }
+    e.c.*dimension = longueur;
     if (e.dessin)
         e.dessin->Redimensionner(e.c.Width, e.c.Height);
     return *this;
