@@ -99,22 +99,34 @@ ControleHote::ControleHote(FenetreHote& fenetre, const QString& nom, int index, 
 {
 }
 
-ElementHote& ControleHote::Trouve() const
+// Trouve and Element are inline: every property read or written goes through them, millions of times in
+// the opening of a large corpus; the lookup and the refusal stay out of line.
+inline ElementHote& ControleHote::Trouve() const
 {
-    if (m_element && m_version == m_fenetre->Version())
+    if (m_element && m_version == m_fenetre->Version()) [[likely]]
         return *m_element;
+    return Retrouver();
+}
+
+ElementHote& ControleHote::Retrouver() const
+{
     ElementHote& e = m_fenetre->Element(m_nom, m_index);
     m_element = &e;
     m_version = m_fenetre->Version();
     return e;
 }
 
-ElementHote& ControleHote::Element(const char* membre, unsigned genres) const
+inline ElementHote& ControleHote::Element(const char* membre, unsigned genres) const
 {
     ElementHote& e = Trouve();
-    if (!(genres & Bit(e.genre)))
-        Refuser(membre, QStringLiteral("Propriété ou méthode non gérée par cet objet (%1)").arg(NomGenre(e.genre)));
+    if (!(genres & Bit(e.genre))) [[unlikely]]
+        RefuserGenre(membre, e.genre);
     return e;
+}
+
+void ControleHote::RefuserGenre(const char* membre, GenreControle genre) const
+{
+    Refuser(membre, QStringLiteral("Propriété ou méthode non gérée par cet objet (%1)").arg(NomGenre(genre)));
 }
 
 void ControleHote::Refuser(const char* membre, const QString& raison) const
