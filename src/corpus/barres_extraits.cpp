@@ -107,26 +107,28 @@ void Colorer(ControleHote barre, const Themes& themes, int j, bool entretienActi
 
 // Draws the bars of interview e from index `suivant` on; returns the index after the last one loaded.
 int DessinerBarres(const EtatCorpus& corpus, FenetreHote& f, int e, int suivant, const Themes& themes,
-                   const LecteurNombres& nombres, TextesDesNombres& numeros)
+                   TextesDesNombres& numeros)
 {
     const Entretien& entretien = corpus.Entretiens[e];
     const ControleHote image = f.Controle(QStringLiteral("ImgEnt"), e);
     const double haut = image.Top() + 10, hauteur = image.Height() - 20, gauche = image.Left(), largeur = image.Width();
     const double duree = entretien.Duree;
     const Tableau<QString>& debuts = corpus.XtrDebEnt[e];
-    const Tableau<QString>& fins = corpus.XtrFinEnt[e];
+    const std::vector<BornesExtrait>& temps = corpus.XtrTpsEnt[e];
     const Tableau<QString>& codes = corpus.XtrThmEnt[e];
     const TableauControles barres = f.Controles(QStringLiteral("ShpThm"));
     const TableauControles etiquettes = f.Controles(QStringLiteral("Lblthm"));
     const QString numeroEntretien = numeros.Texte(e);
-    for (int k = 1; k <= entretien.NbExtraits && !debuts[k].isEmpty(); ++k) {
-        const std::optional<double> debut = nombres.Lire(debuts[k]);
-        const std::optional<double> fin = nombres.Lire(fins[k]);
-        // An extract left open (its transcription being written) or whose times span nothing has no bar.
-        if (!debut || !fin || *fin < *debut)
+    // The times were read with their texts, a pair for each extract.
+    for (int k = 1; k <= entretien.NbExtraits && !debuts[k].isEmpty() && std::size_t(k) <= temps.size(); ++k) {
+        const BornesExtrait& extrait = temps[k - 1];
+        const double debut = extrait.debut, fin = extrait.fin;
+        // An extract left open (its transcription being written), whose times are no numbers or span
+        // nothing has no bar.
+        if (std::isnan(debut) || std::isnan(fin) || fin < debut)
             continue;
-        const double left = gauche + largeur * (*debut / duree);
-        const double width = largeur * ((*fin - *debut) / duree);
+        const double left = gauche + largeur * (debut / duree);
+        const double width = largeur * ((fin - debut) / duree);
         if (!std::isfinite(left) || !std::isfinite(width))
             continue;
         ControleHote barre = barres.Load(suivant).Top(haut).Height(hauteur).Left(left).Width(width).Tag(numeroEntretien);
@@ -175,7 +177,7 @@ void Afficher_XtrEntretiens(Contexte& ctx, std::int16_t Debut, std::int16_t Fin)
                                  Dialogues::OKAnnuler + Dialogues::Exclamation, TitreProgramme);
             continue;
         }
-        suivant = DessinerBarres(corpus, f, e, suivant, themes, nombres, numeros);
+        suivant = DessinerBarres(corpus, f, e, suivant, themes, numeros);
     }
 
     // The play buttons stay in front of the bars.

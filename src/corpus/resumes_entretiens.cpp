@@ -9,6 +9,9 @@
 
 #include <QHash>
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
 
 namespace pavelin {
 
@@ -24,6 +27,10 @@ public:
     const QTimeZone fuseau = QTimeZone::systemTimeZone();
     IndexDossiers dossiers;
     QString tampon;  // the storage of the last text read, lent to the next reading
+    std::vector<BornesExtrait> temps;  // the times of the interview being read, copied at their size
+
+    static constexpr double PasUnNombre = std::numeric_limits<double>::quiet_NaN();
+    double Temps(QStringView texte) const { return nombres.Lire(texte).value_or(PasUnNombre); }
 
     const QString& Theme(QStringView code)
     {
@@ -85,10 +92,11 @@ void LireExtraitsEntretien(QStringView texte, qsizetype debut, LectureEntretiens
     Tableau<QString>& debuts = corpus.XtrDebEnt.Modifier(i);
     Tableau<QString>& fins = corpus.XtrFinEnt.Modifier(i);
     Tableau<QString>& themes = corpus.XtrThmEnt.Modifier(i);
+    std::vector<BornesExtrait>& temps = lecture.temps;
+    temps.clear();
     std::size_t n = 0;
     double somme = 0;
     bool enExtrait = false;
-    std::optional<double> debutExtrait;
     for (auto trouve = MarqueurSuivant(texte, debut); trouve; trouve = MarqueurSuivant(texte, trouve->suivante)) {
         const Marqueur& marqueur = trouve->marqueur;
         if (!enExtrait) {
@@ -98,20 +106,25 @@ void LireExtraitsEntretien(QStringView texte, qsizetype debut, LectureEntretiens
             // of a shared text up and down for each extract.
             if (themes[n] != marqueur.theme)
                 themes.Modifier(n) = lecture.Theme(marqueur.theme);
-            debutExtrait = lecture.nombres.Lire(marqueur.temps);
+            temps.push_back({lecture.Temps(marqueur.temps), LectureEntretiens::PasUnNombre});  // no end yet
         } else {
             Ecraser(fins.Modifier(n), marqueur.temps);
-            const std::optional<double> finExtrait = lecture.nombres.Lire(marqueur.temps);
-            if (debutExtrait && finExtrait)  // times that are no numbers add nothing
-                somme += *finExtrait - *debutExtrait;
+            BornesExtrait& extrait = temps.back();
+            extrait.fin = lecture.Temps(marqueur.temps);
+            if (!std::isnan(extrait.debut) && !std::isnan(extrait.fin))  // times that are no numbers add nothing
+                somme += extrait.fin - extrait.debut;
         }
         enExtrait = !enExtrait;
     }
     if (enExtrait)
         fins.Modifier(n) = QString();
-    debuts.Redimensionner(n);
-    fins.Redimensionner(n);
-    themes.Redimensionner(n);
+    corpus.XtrTpsEnt.Modifier(i).assign(temps.begin(), temps.end());
+    // Kept at their size: the hundreds of thousands of rows of a large corpus would otherwise hold as much
+    // room again as their times as numbers take.
+    for (Tableau<QString>* table : {&debuts, &fins, &themes}) {
+        table->Redimensionner(n);
+        table->Resserrer();
+    }
     entretien.NbExtraits = static_cast<float>(n);
     entretien.PrcRtr = entretien.Duree > 0 ? EnFlottant(somme / entretien.Duree) : 0.0f;
 }

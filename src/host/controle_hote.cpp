@@ -99,22 +99,34 @@ ControleHote::ControleHote(FenetreHote& fenetre, const QString& nom, int index, 
 {
 }
 
-ElementHote& ControleHote::Trouve() const
+// Trouve and Element are inline: every property read or written goes through them, millions of times in
+// the opening of a large corpus; the lookup and the refusal stay out of line.
+inline ElementHote& ControleHote::Trouve() const
 {
-    if (m_element && m_version == m_fenetre->Version())
+    if (m_element && m_version == m_fenetre->Version()) [[likely]]
         return *m_element;
+    return Retrouver();
+}
+
+ElementHote& ControleHote::Retrouver() const
+{
     ElementHote& e = m_fenetre->Element(m_nom, m_index);
     m_element = &e;
     m_version = m_fenetre->Version();
     return e;
 }
 
-ElementHote& ControleHote::Element(const char* membre, unsigned genres) const
+inline ElementHote& ControleHote::Element(const char* membre, unsigned genres) const
 {
     ElementHote& e = Trouve();
-    if (!(genres & Bit(e.genre)))
-        Refuser(membre, QStringLiteral("Propriété ou méthode non gérée par cet objet (%1)").arg(NomGenre(e.genre)));
+    if (!(genres & Bit(e.genre))) [[unlikely]]
+        RefuserGenre(membre, e.genre);
     return e;
+}
+
+void ControleHote::RefuserGenre(const char* membre, GenreControle genre) const
+{
+    Refuser(membre, QStringLiteral("Propriété ou méthode non gérée par cet objet (%1)").arg(NomGenre(genre)));
 }
 
 void ControleHote::Refuser(const char* membre, const QString& raison) const
@@ -166,11 +178,15 @@ ControleHote& ControleHote::Dimension(double ProprietesCourantes::*dimension, do
                                       unsigned genres)
 {
     ElementHote& e = Element(membre, genres);
-    ProprietesCourantes p = e.c;
-    p.*dimension = Longueur(v, membre);
-    if (e.dessin && !ZoneDessin::TailleTenable(p.Width, p.Height))
-        Refuser(membre, QStringLiteral("Image trop grande (%1 x %2 twips)").arg(TexteNombre(p.Width), TexteNombre(p.Height)));
-    e.c.*dimension = p.*dimension;
+    const double longueur = Longueur(v, membre);
+    if (e.dessin) {
+        // The size it would take, refused before anything is written.
+        double largeur = e.c.Width, hauteur = e.c.Height;
+        (dimension == &ProprietesCourantes::Width ? largeur : hauteur) = longueur;
+        if (!ZoneDessin::TailleTenable(largeur, hauteur))
+            Refuser(membre, QStringLiteral("Image trop grande (%1 x %2 twips)").arg(TexteNombre(largeur), TexteNombre(hauteur)));
+    }
+    e.c.*dimension = longueur;
     if (e.dessin)
         e.dessin->Redimensionner(e.c.Width, e.c.Height);
     return *this;

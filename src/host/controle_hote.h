@@ -173,8 +173,10 @@ public:
 
 private:
     ElementHote& Trouve() const;
+    ElementHote& Retrouver() const;
     ElementHote& Element(const char* membre, unsigned genres) const;
     [[noreturn]] void Refuser(const char* membre, const QString& raison) const;
+    [[noreturn]] void RefuserGenre(const char* membre, GenreControle genre) const;
     double Place(double valeur, const char* membre) const;
     double Longueur(double valeur, const char* membre) const;
     ControleHote& Dimension(double ProprietesCourantes::*dimension, double valeur, const char* membre, unsigned genres);

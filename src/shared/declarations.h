@@ -11,8 +11,15 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 namespace pavelin {
+
+// The start and end of an extract, in seconds.
+struct BornesExtrait {
+    double debut = 0;
+    double fin = 0;
+};
 
 // The canonical 44-byte header of a PCM WAV file, fields at fixed offsets, little-endian.
 struct EnteteWav {
@@ -84,6 +91,9 @@ struct EtatCorpus {
     Tableau<Tableau<QString>> XtrDebEnt;
     Tableau<Tableau<QString>> XtrFinEnt;
     Tableau<Tableau<QString>> XtrThmEnt;
+    // The same times as numbers, read with them so that the bars do not read them again, the extract
+    // k at k - 1; NaN where a text is no number.
+    Tableau<std::vector<BornesExtrait>> XtrTpsEnt;
 };
 
 // The extracts of the current interview's transcription.
