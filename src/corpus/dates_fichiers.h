@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/contexte.h"
+#include "platform/dates_fichier.h"
 #include "shared/fichiers.h"
 
 #include <QString>
@@ -15,5 +16,12 @@ namespace pavelin {
 // is the local time zone (see LireDatesFichier); `index` as for LireFichierTrouve.
 void Lire_DatesFichier(Contexte& ctx, std::int16_t NumEnt, const QString& NomFich,
                        const QTimeZone& fuseau = QTimeZone::systemTimeZone(), IndexDossiers* index = nullptr);
+
+// Its two steps, for a reader that reads many files ahead: the dates of the file NomFich (nothing when it
+// cannot be opened), then what Lire_DatesFichier does with them; false after the box.
+std::optional<DatesFichier> LireDatesFichierTrouve(const QString& NomFich, const QTimeZone& fuseau,
+                                                   IndexDossiers* index);
+bool Appliquer_DatesFichier(Contexte& ctx, std::int16_t NumEnt, const QString& NomFich,
+                            const std::optional<DatesFichier>& dates);
 
 }  // namespace pavelin

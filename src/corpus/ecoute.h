@@ -3,7 +3,9 @@
 #include "shared/contexte.h"
 #include "shared/fichiers.h"
 
+#include <QByteArray>
 #include <cstdint>
+#include <optional>
 
 namespace pavelin {
 
@@ -13,5 +15,10 @@ namespace pavelin {
 // histogram (PictLect of FrmEcoute). A caller going through many interviews passes one `index` for all
 // (see LireFichierTrouve).
 void Calculer_PrcLect(Contexte& ctx, std::int16_t NumEnt, IndexDossiers* index = nullptr);
+
+// Its two steps, for a reader that reads many files ahead: the listening file as it reads it (nothing when
+// missing or unreadable; it touches nothing of the corpus), then what it does with that file.
+std::optional<QByteArray> LireEcoutes(const EtatCorpus& corpus, std::int16_t NumEnt, IndexDossiers* index);
+void Calculer_PrcLect(Contexte& ctx, std::int16_t NumEnt, const std::optional<QByteArray>& ecoutes);
 
 }  // namespace pavelin

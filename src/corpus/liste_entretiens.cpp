@@ -12,7 +12,10 @@
 #include "shared/formater_duree.h"
 #include "shared/nombres.h"
 
+#include <QtConcurrent/QtConcurrentMap>
 #include <cmath>
+#include <numeric>
+#include <vector>
 
 namespace pavelin {
 
@@ -107,8 +110,34 @@ void RetirerLignes(FenetreHote& f, int Debut, int Fin)
     }
 }
 
+// What a row shows of its interview's companion files, read before the rows are built.
+struct CompagnonsLus {
+    std::optional<QByteArray> ecoutes;
+    std::optional<ImageHote> onde;
+};
+
+// The companion files of interviews Debut to Fin, read on all cores: nothing comes between their reading
+// and their use but the building of the rows.
+std::vector<CompagnonsLus> LireCompagnons(const EtatCorpus& corpus, int Debut, int Fin)
+{
+    // One listing per folder for the whole pass.
+    IndexDossiers dossiers;
+    std::vector<CompagnonsLus> lus(static_cast<std::size_t>(std::max(0, Fin - Debut + 1)));
+    std::vector<int> numeros(lus.size());
+    std::iota(numeros.begin(), numeros.end(), Debut);
+    QtConcurrent::blockingMap(numeros, [&](const int i) {
+        if (i < 0)
+            return;  // no such interview: building its row fails as it should
+        CompagnonsLus& lu = lus[static_cast<std::size_t>(i - Debut)];
+        lu.ecoutes = LireEcoutes(corpus, static_cast<std::int16_t>(i), &dossiers);
+        if (corpus.Entretiens[i].Fichier.size() >= 4)
+            lu.onde = LireFichierTrouve(NomCompagnonEntretien(corpus, i, u"Bmp"), LireImage, &dossiers);
+    });
+    return lus;
+}
+
 // Row i takes index i in every array of a row, whatever an interrupted call left in other rows.
-void ConstruireLigne(const EtatCorpus& corpus, FenetreHote& f, int i, float Durmax, IndexDossiers& dossiers)
+void ConstruireLigne(const EtatCorpus& corpus, FenetreHote& f, int i, float Durmax, const std::optional<ImageHote>& onde)
 {
     const Entretien& entretien = corpus.Entretiens[i];
     const double h = corpus.HauteurEnt;
@@ -121,11 +150,8 @@ void ConstruireLigne(const EtatCorpus& corpus, FenetreHote& f, int i, float Durm
     if (corpus.EchelleTps)
         image.Width(LargeurALEchelle(f.Controle(QStringLiteral("ImgEnt"), 0).Width(), entretien.Duree, Durmax));
     nom.ZOrder();
-    if (entretien.Fichier.size() >= 4) {
-        if (const std::optional<ImageHote> onde = LireFichierTrouve(NomCompagnonEntretien(corpus, i, u"Bmp"), LireImage,
-                                                                 &dossiers))
-            image.Picture(*onde).Tag(entretien.Fichier);
-    }
+    if (onde)
+        image.Picture(*onde).Tag(entretien.Fichier);
     f.Controles(QStringLiteral("ShpFich")).Load(i).Height(h - 120).Width(image.Width()).Top(image.Top()).Visible(true)
         .ZOrder();
     f.Controles(QStringLiteral("ImgOnOff")).Load(i).Top(y).Visible(true).ZOrder();
@@ -157,12 +183,12 @@ void Afficher_Entretiens(Contexte& ctx, std::int16_t Debut, std::int16_t Fin, At
         TracerEchelle(f, Durmax);
 
     RetirerLignes(f, Debut, Fin);
-    // One listing per folder for the whole pass over the companion files.
-    IndexDossiers dossiers;
+    const std::vector<CompagnonsLus> compagnons = LireCompagnons(corpus, Debut, Fin);
     for (int i = Debut; i <= Fin; ++i) {
+        const CompagnonsLus& lu = compagnons[static_cast<std::size_t>(i - Debut)];
         progression.Value(i);
-        Calculer_PrcLect(ctx, static_cast<std::int16_t>(i), &dossiers);
-        ConstruireLigne(corpus, f, i, Durmax, dossiers);
+        Calculer_PrcLect(ctx, static_cast<std::int16_t>(i), lu.ecoutes);
+        ConstruireLigne(corpus, f, i, Durmax, lu.onde);
     }
     const ControleHote derniere = f.Controle(QStringLiteral("ImgEnt"), f.Controles(QStringLiteral("ImgEnt")).DernierIndice());
     f.Controle(QStringLiteral("Frm_entretiens")).Height(derniere.Top() + derniere.Height());

@@ -7,7 +7,9 @@
 #include "shared/retranscription.h"
 #include "shared/sections.h"
 
-#include <QHash>
+#include <QMutex>
+#include <QtConcurrent/QtConcurrentMap>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -17,34 +19,84 @@ namespace pavelin {
 
 namespace {
 
-// What the reading of many interviews keeps from one to the next: the number reader, the local time
-// zone, the listings of the folders where a file was not found by its exact name, and one shared text per
-// theme code (codes repeat through a corpus: sharing spares an allocation
-// for each extract).
-class LectureEntretiens {
+constexpr double PasUnNombre = std::numeric_limits<double>::quiet_NaN();
+
+// One shared text per theme code of a transcription: codes repeat from extract to extract, and sharing
+// spares an allocation for each.
+class ThemesPartages {
 public:
-    const LecteurNombres nombres;
-    const QTimeZone fuseau = QTimeZone::systemTimeZone();
-    IndexDossiers dossiers;
-    QString tampon;  // the storage of the last text read, lent to the next reading
-    std::vector<BornesExtrait> temps;  // the times of the interview being read, copied at their size
-
-    static constexpr double PasUnNombre = std::numeric_limits<double>::quiet_NaN();
-    double Temps(QStringView texte) const { return nombres.Lire(texte).value_or(PasUnNombre); }
-
-    const QString& Theme(QStringView code)
+    const QString& Texte(QStringView code)
     {
         quint64 cle = static_cast<quint64>(code.size());  // at most three characters: 2 + 3 x 16 bits
         for (const QChar c : code)
             cle = (cle << 16) | c.unicode();
-        auto theme = m_themes.find(cle);
-        if (theme == m_themes.end())
-            theme = m_themes.insert(cle, code.toString());
-        return *theme;
+        for (const auto& [deja, texte] : m_textes) {
+            if (deja == cle)
+                return texte;
+        }
+        return m_textes.emplace_back(cle, code.toString()).second;
     }
 
 private:
-    QHash<quint64, QString> m_themes;
+    std::vector<std::pair<quint64, QString>> m_textes;
+};
+
+// The buffers the texts are read into, one for each thread reading at a time, kept for the whole pass
+// instead of growing and shrinking the heap at each file.
+class Tampons {
+public:
+    QString Prendre()
+    {
+        const QMutexLocker verrou(&m_verrou);
+        if (m_libres.empty())
+            return QString();
+        QString tampon = std::move(m_libres.back());
+        m_libres.pop_back();
+        return tampon;
+    }
+
+    void Rendre(QString tampon)
+    {
+        const QMutexLocker verrou(&m_verrou);
+        m_libres.push_back(std::move(tampon));
+    }
+
+private:
+    QMutex m_verrou;
+    std::vector<QString> m_libres;
+};
+
+// What the reading of many interviews keeps from one to the next: the number reader, the local time
+// zone, the listings of the folders where a file was not found by its exact name, and the buffers the
+// texts are read into. Shared by the threads that read ahead.
+struct LectureEntretiens {
+    explicit LectureEntretiens(bool avecAttributs) : avecAttributs(avecAttributs) {}
+
+    const bool avecAttributs;  // kept for the data table
+    const LecteurNombres nombres;
+    const QTimeZone fuseau = QTimeZone::systemTimeZone();
+    IndexDossiers dossiers;
+    Tampons tampons;
+};
+
+// What the summaries take from one transcription, cut out of its text, which is then let go: the
+// interview's rows of the extract tables, made whole, so that putting them in place costs nothing.
+struct RetranscriptionLue {
+    float duree = 0;
+    std::optional<QString> observations;  // when the file has the section
+    Tableau<QString> debuts, fins, themes;  // from index 1; no end text for an extract left open
+    std::vector<BornesExtrait> temps;       // NaN for a text that is no number
+    double somme = 0;                       // the time covered by extracts whose times are numbers
+    SectionAttributs attributs;
+};
+
+// One interview's files as the summaries read them. Read on a worker thread: nothing of the corpus is
+// written there, and the boxes wait for the reading in order.
+struct EntretienLu {
+    int numero = 0;
+    bool avecDates = true;  // false when its dates were taken before: only the transcription is read
+    std::optional<DatesFichier> dates;
+    std::optional<RetranscriptionLue> retranscription;
 };
 
 void SignalerRetranscriptionAbsente(Contexte& ctx, const Entretien& entretien)
@@ -57,7 +109,7 @@ void SignalerRetranscriptionAbsente(Contexte& ctx, const Entretien& entretien)
 // Observations of the first observation section after the duration line, each line followed by a CR.
 // Returns where extracts are looked for: after that section, or from the first line when the file has
 // none (the observations are then left as they were).
-qsizetype LireObservations(QStringView texte, Entretien& entretien)
+qsizetype LireObservations(QStringView texte, RetranscriptionLue& lue)
 {
     const qsizetype ligne2 = LigneSuivante(texte, FinDeLigne(texte, 0));
     const std::optional<Section> section = TrouverSection(texte, BaliseObservations, ligne2);
@@ -68,96 +120,130 @@ qsizetype LireObservations(QStringView texte, Entretien& entretien)
         observations += ligne;
         observations += u'\r';
     }
-    entretien.Observations = observations;
+    lue.observations = std::move(observations);
     return section->suite;
 }
 
-// Writes `valeur` over `cible`, in the storage `cible` already has when that is its own and large enough:
-// reading a corpus again then allocates nothing for the hundreds of thousands of extract times. A first
-// reading makes each text at its size in one step, which costs less than growing an empty one.
-void Ecraser(QString& cible, QStringView valeur)
+// The extracts from `debut` on: markers alternate, opening and closing extracts. The rows are made at
+// their size: the hundreds of thousands of rows of a large corpus would otherwise hold room to grow.
+void LireExtraits(QStringView texte, qsizetype debut, const LecteurNombres& nombres, RetranscriptionLue& lue)
 {
-    if (cible.isDetached() && cible.capacity() >= valeur.size())
-        cible.setUnicode(valeur.data(), valeur.size());
-    else
-        cible = valeur.toString();
-}
-
-// Reads the extracts of one interview into its rows of the all-interview tables, written over from the
-// first extract and cut after the last, so that nothing of an earlier reading outlives it (an extract left
-// open has no end).
-void LireExtraitsEntretien(QStringView texte, qsizetype debut, LectureEntretiens& lecture, EtatCorpus& corpus, int i)
-{
-    Entretien& entretien = corpus.Entretiens.Modifier(i);
-    Tableau<QString>& debuts = corpus.XtrDebEnt.Modifier(i);
-    Tableau<QString>& fins = corpus.XtrFinEnt.Modifier(i);
-    Tableau<QString>& themes = corpus.XtrThmEnt.Modifier(i);
-    std::vector<BornesExtrait>& temps = lecture.temps;
-    temps.clear();
-    std::size_t n = 0;
-    double somme = 0;
-    bool enExtrait = false;
-    for (auto trouve = MarqueurSuivant(texte, debut); trouve; trouve = MarqueurSuivant(texte, trouve->suivante)) {
-        const Marqueur& marqueur = trouve->marqueur;
-        if (!enExtrait) {
-            ++n;
-            Ecraser(debuts.Modifier(n), marqueur.temps);
-            // A row read before mostly holds this theme already: leaving it there spares counting the users
-            // of a shared text up and down for each extract.
-            if (themes[n] != marqueur.theme)
-                themes.Modifier(n) = lecture.Theme(marqueur.theme);
-            temps.push_back({lecture.Temps(marqueur.temps), LectureEntretiens::PasUnNombre});  // no end yet
-        } else {
-            Ecraser(fins.Modifier(n), marqueur.temps);
-            BornesExtrait& extrait = temps.back();
-            extrait.fin = lecture.Temps(marqueur.temps);
-            if (!std::isnan(extrait.debut) && !std::isnan(extrait.fin))  // times that are no numbers add nothing
-                somme += extrait.fin - extrait.debut;
-        }
-        enExtrait = !enExtrait;
-    }
-    if (enExtrait)
-        fins.Modifier(n) = QString();
-    corpus.XtrTpsEnt.Modifier(i).assign(temps.begin(), temps.end());
-    // Kept at their size: the hundreds of thousands of rows of a large corpus would otherwise hold as much
-    // room again as their times as numbers take.
-    for (Tableau<QString>* table : {&debuts, &fins, &themes}) {
+    std::vector<Marqueur> marqueurs;
+    for (auto trouve = MarqueurSuivant(texte, debut); trouve; trouve = MarqueurSuivant(texte, trouve->suivante))
+        marqueurs.push_back(trouve->marqueur);
+    const std::size_t n = (marqueurs.size() + 1) / 2;
+    for (Tableau<QString>* table : {&lue.debuts, &lue.fins, &lue.themes})
         table->Redimensionner(n);
-        table->Resserrer();
+    lue.temps.reserve(n);
+    const auto temps = [&](QStringView t) { return nombres.Lire(t).value_or(PasUnNombre); };
+    ThemesPartages themes;
+    for (std::size_t k = 1; k <= n; ++k) {
+        const Marqueur& ouverture = marqueurs[2 * k - 2];
+        lue.debuts.Modifier(k) = ouverture.temps.toString();
+        lue.themes.Modifier(k) = themes.Texte(ouverture.theme);
+        BornesExtrait& extrait = lue.temps.emplace_back(BornesExtrait{temps(ouverture.temps), PasUnNombre});
+        if (2 * k - 1 == marqueurs.size())
+            break;  // left open: no end
+        const Marqueur& fermeture = marqueurs[2 * k - 1];
+        lue.fins.Modifier(k) = fermeture.temps.toString();
+        extrait.fin = temps(fermeture.temps);
+        if (!std::isnan(extrait.debut) && !std::isnan(extrait.fin))  // times that are no numbers add nothing
+            lue.somme += extrait.fin - extrait.debut;
     }
-    entretien.NbExtraits = static_cast<float>(n);
-    entretien.PrcRtr = entretien.Duree > 0 ? EnFlottant(somme / entretien.Duree) : 0.0f;
 }
 
-void LireRetranscription(Contexte& ctx, LectureEntretiens& lecture, int i, AttributsLus* lus)
+RetranscriptionLue Resumer(QStringView texte, const LecteurNombres& nombres, bool avecAttributs)
 {
-    EtatCorpus& corpus = ctx.corpus;
-    Entretien& entretien = corpus.Entretiens.Modifier(i);
+    RetranscriptionLue lue;
+    if (avecAttributs)
+        lue.attributs = LireSectionAttributs(texte);
+    lue.duree = EnFlottant(nombres.Lire(texte.first(FinDeLigne(texte, 0))).value_or(0));  // an empty file: no number
+    LireExtraits(texte, LireObservations(texte, lue), nombres, lue);
+    return lue;
+}
+
+// Reads interview i's sound dates (unless taken before) and transcription, as Lire_DatesFichier and
+// LireRetranscription would, and cuts the transcription apart.
+void LireEntretien(const EtatCorpus& corpus, LectureEntretiens& lecture, EntretienLu& lu)
+{
+    if (lu.avecDates)
+        lu.dates = LireDatesFichierTrouve(corpus.RepProjet + corpus.Entretiens[lu.numero].Fichier, lecture.fuseau,
+                                          &lecture.dossiers);
     // A file that cannot be read is no more use than a missing one.
-    std::optional<QString> fichier = LireRetranscription(corpus, i, std::move(lecture.tampon), &lecture.dossiers);
-    if (lus)
-        lus->Garder(static_cast<std::int16_t>(i), fichier ? LireSectionAttributs(*fichier) : std::nullopt);
-    if (!fichier) {
-        SignalerRetranscriptionAbsente(ctx, entretien);
+    std::optional<QString> texte = LireRetranscription(corpus, lu.numero, lecture.tampons.Prendre(), &lecture.dossiers);
+    if (!texte)
         return;
-    }
-    const QStringView texte = *fichier;
-    const QStringView ligne1 = texte.first(FinDeLigne(texte, 0));
-    entretien.Duree = EnFlottant(lecture.nombres.Lire(ligne1).value_or(0));  // an empty file: no number
-    const qsizetype debutExtraits = LireObservations(texte, entretien);
-    LireExtraitsEntretien(texte, debutExtraits, lecture, corpus, i);
-    lecture.tampon = std::move(*fichier);
+    lu.retranscription = Resumer(*texte, lecture.nombres, lecture.avecAttributs);
+    lecture.tampons.Rendre(std::move(*texte));
+}
+
+// Puts one interview's summary in place; its rows of the extract tables are replaced whole, so that
+// nothing of an earlier reading outlives it.
+void Appliquer(RetranscriptionLue& lue, EtatCorpus& corpus, int i)
+{
+    Entretien& entretien = corpus.Entretiens.Modifier(i);
+    entretien.Duree = lue.duree;
+    if (lue.observations)
+        entretien.Observations = std::move(*lue.observations);
+    entretien.NbExtraits = static_cast<float>(lue.temps.size());
+    entretien.PrcRtr = entretien.Duree > 0 ? EnFlottant(lue.somme / entretien.Duree) : 0.0f;
+    corpus.XtrDebEnt.Modifier(i) = std::move(lue.debuts);
+    corpus.XtrFinEnt.Modifier(i) = std::move(lue.fins);
+    corpus.XtrThmEnt.Modifier(i) = std::move(lue.themes);
+    corpus.XtrTpsEnt.Modifier(i) = std::move(lue.temps);
+}
+
+// The files of interviews `debut` to `fin`, read on all cores.
+std::vector<EntretienLu> LireEnParallele(const EtatCorpus& corpus, LectureEntretiens& lecture, int debut, int fin,
+                                         bool datesDuPremier)
+{
+    std::vector<EntretienLu> lus(static_cast<std::size_t>(fin - debut + 1));
+    for (std::size_t k = 0; k < lus.size(); ++k)
+        lus[k].numero = debut + static_cast<int>(k);
+    lus.front().avecDates = datesDuPremier;
+    QtConcurrent::blockingMap(lus, [&](EntretienLu& lu) { LireEntretien(corpus, lecture, lu); });
+    return lus;
 }
 
 }  // namespace
 
 void Lire_Retranscriptions(Contexte& ctx, std::int16_t Debut, std::int16_t Fin, AttributsLus* lus)
 {
-    LectureEntretiens lecture;
-    for (int i = std::max<int>(Debut, 0); i <= Fin; ++i) {
-        Lire_DatesFichier(ctx, static_cast<std::int16_t>(i), ctx.corpus.RepProjet + ctx.corpus.Entretiens[i].Fichier,
-                          lecture.fuseau, &lecture.dossiers);
-        LireRetranscription(ctx, lecture, i, lus);
+    EtatCorpus& corpus = ctx.corpus;
+    LectureEntretiens lecture(lus != nullptr);
+    // The files are read ahead, some interviews at a time, and taken in order. After a box, what was read
+    // ahead of it is read again: a file edited while a box is up is taken as it stands when the box closes.
+    // The reading ahead then starts again from one interview, doubling, so that a corpus whose files are
+    // mostly missing is not read many times over.
+    constexpr int PlusGrandPassage = 256;
+    int passage = PlusGrandPassage;
+    int i = std::max<int>(Debut, 0);
+    bool datesDuPremier = true;
+    while (i <= Fin) {
+        std::vector<EntretienLu> entretiens = LireEnParallele(corpus, lecture, i, std::min(int{Fin}, i + passage - 1),
+                                                        datesDuPremier);
+        passage = std::min(2 * passage, PlusGrandPassage);
+        datesDuPremier = true;
+        for (EntretienLu& lu : entretiens) {
+            i = lu.numero + 1;
+            if (lu.avecDates && !Appliquer_DatesFichier(ctx, static_cast<std::int16_t>(lu.numero),
+                                                        corpus.RepProjet + corpus.Entretiens[lu.numero].Fichier,
+                                                        lu.dates)) {
+                i = lu.numero;  // its transcription is read after the box
+                datesDuPremier = false;
+                passage = 1;
+                break;
+            }
+            if (lus)
+                lus->Garder(static_cast<std::int16_t>(lu.numero),
+                            lu.retranscription ? std::move(lu.retranscription->attributs) : std::nullopt);
+            if (!lu.retranscription) {
+                SignalerRetranscriptionAbsente(ctx, corpus.Entretiens[lu.numero]);
+                passage = 1;
+                break;
+            }
+            Appliquer(*lu.retranscription, corpus, lu.numero);
+        }
     }
 }
 

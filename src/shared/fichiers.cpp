@@ -71,7 +71,9 @@ QString IndexDossiers::Trouver(const QString& chemin)
     if (nom.isEmpty())
         return QString();
     // Folded as QString::compare(Qt::CaseInsensitive) compares.
-    const QString trouve = Lister(exact.path()).value(nom.toCaseFolded());
+    const QString cle = nom.toCaseFolded();
+    const QMutexLocker verrou(&m_verrou);
+    const QString trouve = Lister(exact.path()).value(cle);
     // The folder as it was asked for, the name as the folder holds it.
     return trouve.isEmpty() ? QString() : chemin.chopped(nom.size()) + trouve;
 }
@@ -79,6 +81,7 @@ QString IndexDossiers::Trouver(const QString& chemin)
 bool IndexDossiers::MemeNom(const QString& a, const QString& b)
 {
     const QFileInfo premier(a), second(b);
+    const QMutexLocker verrou(&m_verrou);
     return premier.fileName().compare(second.fileName(), Qt::CaseInsensitive) == 0
            && Resoudre(premier.path()) == Resoudre(second.path());
 }

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QMutex>
 #include <QString>
 #include <QStringView>
 #include <optional>
@@ -43,7 +44,8 @@ QString TrouverFichier(const QString& chemin);
 // TrouverFichier for many look-ups in a few folders, such as the companion files of a whole corpus, most
 // of which may be missing: each folder is listed once, at its first look-up, instead of at every one,
 // whatever its spelling (`./`, `sous/../`, a link to it): a folder is the one the system resolves. The
-// folders are seen as they were then; an index lives as long as one pass over a table.
+// folders are seen as they were then; an index lives as long as one pass over a table. Threads reading
+// ahead may share one.
 class IndexDossiers {
 public:
     QString Trouver(const QString& chemin);
@@ -60,6 +62,7 @@ private:
     // The folder as the system resolves it; as written when it does not exist.
     QString Resoudre(const QString& dossier);
 
+    QMutex m_verrou;  // over the two tables
     QHash<QString, QString> m_resolus;  // by the folder as written
     QHash<QString, Dossier> m_dossiers;  // by the folder resolved
 };

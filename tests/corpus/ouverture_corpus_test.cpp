@@ -297,39 +297,23 @@ TEST(Ouvrir_Corpus, AFailureWhileDrawingLeavesNoCorpusOpen)
     EXPECT_EQ(principal.MousePointer(), FenetreHote::Fleche);
 }
 
-// Boxes as the fakes record them; the first one runs `pendant`, as a user who edits a file while a box of
-// the opening is up.
-class DialoguesPendantLaBoite : public test::FakeDialogues {
-public:
-    int MsgBox(const QString& texte, int style, const QString& titre) override
-    {
-        if (pendant)
-            std::exchange(pendant, nullptr)();
-        return FakeDialogues::MsgBox(texte, style, titre);
-    }
-
-    std::function<void()> pendant;
-};
-
 // Catches an opening whose data table reads a transcription again, and so shows another version of it than
 // the summaries took, or a data table drawn later that does not read the file as it stands then.
 TEST(Ouvrir_Corpus, TheDataTableShowsTheVersionOfEachTranscriptionTheSummariesRead)
 {
     CorpusDisque c;
-    DialoguesPendantLaBoite dialogues;
-    ModeleHote hote(dialogues, c.t.lecteur);
-    Contexte ctx(dialogues, c.t.horloge, hote);
+    Contexte& ctx = c.t.ctx;
     c.EcrireEntretien("a.wav", 30, {}, {"1,1"});
     test::EcrireOctets(c.Chemin("b.wav"), test::Wav8BitsMono());  // no transcription: a box once a's is read
     c.EcrireLignes("corpus.Crp", {"<|THEM|", "000,&H0, Pas de thématique", ">|THEM|", "<|POS|", "1,Sexe", ">|POS|",
                                   "<|DIC|", "1,1,Homme", "1,2,Femme", ">|DIC|", "<|ENTR|", "a.wav", "b.wav", ">|ENTR|"});
-    dialogues.pendant = [&] { c.EcrireEntretien("a.wav", 60, {}, {"1,2"}); };
-    dialogues.fichiersChoisis.push_back(c.Fichier());
+    c.t.dialogues.pendantLesBoites.push_back([&] { c.EcrireEntretien("a.wav", 60, {}, {"1,2"}); });
+    c.t.dialogues.fichiersChoisis.push_back(c.Fichier());
     Ouvrir_Corpus(ctx);
     ASSERT_EQ(ctx.corpus.NbEntretiens, 2);
     EXPECT_EQ(ctx.corpus.Entretiens[1].Duree, 30);
     EXPECT_EQ(ctx.corpus.Entretiens[1].Valeurs[1], 1);
-    FenetreHote& data = hote.Fenetre("FrmData");
+    FenetreHote& data = c.t.hote.Fenetre("FrmData");
     EXPECT_EQ(data.Controle("lblmodD", 1).Caption(), "Homme");
 
     Afficher_Donnees(ctx);

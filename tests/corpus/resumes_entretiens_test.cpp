@@ -2,6 +2,7 @@
 
 #include "support/corpus_test.h"
 
+#include <QFile>
 #include <cfloat>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -163,6 +164,36 @@ TEST(Lire_Retranscriptions, EachInterviewInTurnWithItsOwnBoxes)
     EXPECT_EQ(corpus.corpus().Entretiens[sansRtr].PrcRtr, 0.5f);
     EXPECT_EQ(corpus.corpus().Entretiens[vide].NbExtraits, 0);
     EXPECT_EQ(corpus.corpus().Entretiens[vide].PrcRtr, 0);
+}
+
+// Catches files read ahead of a box and taken as they were then: a user may edit a transcription while a
+// box is up, and what comes after the box must be read as it stands when the box closes, the box's own
+// interview included when its sound's box came first. Also a large range read out of order.
+TEST(Lire_Retranscriptions, WhatFollowsABoxIsReadAfterIt)
+{
+    CorpusTemporaire corpus;
+    const std::int16_t sansSon = corpus.AjouterEntretien("sans_son.wav");
+    corpus.EcrireLignes("sans_son.Rtr", {"10"});
+    const std::int16_t sansRtr = corpus.AjouterEntretienTranscrit("sans_rtr.wav", "20");
+    ASSERT_TRUE(QFile::remove(corpus.Chemin("sans_rtr.Rtr")));
+    std::vector<std::int16_t> suivants;
+    for (int k = 0; k < 600; ++k)  // more than one reads ahead at once
+        suivants.push_back(corpus.AjouterEntretienTranscrit(QStringLiteral("e%1.wav").arg(k), "30"));
+    corpus.t.dialogues.pendantLesBoites = {
+        [&] { corpus.EcrireLignes("sans_son.Rtr", {"11"}); },
+        [&] {
+            for (int k = 0; k < 600; ++k)
+                corpus.EcrireLignes(QStringLiteral("e%1.Rtr").arg(k), {QString::number(1000 + k)});
+        },
+    };
+
+    Lire_Retranscriptions(corpus.t.ctx, 1, corpus.corpus().NbEntretiens);
+
+    ASSERT_EQ(corpus.t.dialogues.messages.size(), 2u);
+    EXPECT_EQ(corpus.corpus().Entretiens[sansSon].Duree, 11);
+    EXPECT_EQ(corpus.corpus().Entretiens[sansRtr].Duree, 0);
+    for (int k = 0; k < 600; ++k)
+        ASSERT_EQ(corpus.corpus().Entretiens[suivants[k]].Duree, 1000 + k) << k;
 }
 
 // Catches a range read backwards or past its end.

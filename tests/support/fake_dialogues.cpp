@@ -5,6 +5,11 @@ namespace pavelin::test {
 int FakeDialogues::MsgBox(const QString& texte, int style, const QString& titre)
 {
     messages.push_back({texte, style, titre});
+    if (!pendantLesBoites.empty()) {
+        const std::function<void()> pendant = std::move(pendantLesBoites.front());
+        pendantLesBoites.pop_front();
+        pendant();
+    }
     if (reponses.empty())
         return RepOK;
     const int reponse = reponses.front();

@@ -3,6 +3,7 @@
 #include "platform/dialogues.h"
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace pavelin::test {
@@ -29,6 +30,8 @@ public:
     std::vector<DialogueOuvert> ouvertures;
     std::deque<int> reponses;
     std::deque<QString> fichiersChoisis;
+    // What a user does while each box is up, in turn (edits a file, say); nothing once all have run.
+    std::deque<std::function<void()>> pendantLesBoites;
 };
 
 }  // namespace pavelin::test
