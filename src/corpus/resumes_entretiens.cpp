@@ -41,34 +41,41 @@ private:
     std::vector<std::pair<quint64, QString>> m_textes;
 };
 
-// The buffers the texts are read into, one for each thread reading at a time, kept for the whole pass
-// instead of growing and shrinking the heap at each file.
-class Tampons {
+// What reading one transcription needs for a while: the buffer its text is read into and the list of its
+// markers.
+struct Brouillon {
+    QString texte;
+    std::vector<Marqueur> marqueurs;
+};
+
+// Drafts, one for each thread reading at a time, kept for the whole pass instead of growing and shrinking
+// the heap at each file.
+class Brouillons {
 public:
-    QString Prendre()
+    Brouillon Prendre()
     {
         const QMutexLocker verrou(&m_verrou);
         if (m_libres.empty())
-            return QString();
-        QString tampon = std::move(m_libres.back());
+            return {};
+        Brouillon brouillon = std::move(m_libres.back());
         m_libres.pop_back();
-        return tampon;
+        return brouillon;
     }
 
-    void Rendre(QString tampon)
+    void Rendre(Brouillon brouillon)
     {
         const QMutexLocker verrou(&m_verrou);
-        m_libres.push_back(std::move(tampon));
+        m_libres.push_back(std::move(brouillon));
     }
 
 private:
     QMutex m_verrou;
-    std::vector<QString> m_libres;
+    std::vector<Brouillon> m_libres;
 };
 
 // What the reading of many interviews keeps from one to the next: the number reader, the local time
-// zone, the listings of the folders where a file was not found by its exact name, and the buffers the
-// texts are read into. Shared by the threads that read ahead.
+// zone, the listings of the folders where a file was not found by its exact name, and the drafts of the
+// readings. Shared by the threads that read ahead.
 struct LectureEntretiens {
     explicit LectureEntretiens(bool avecAttributs) : avecAttributs(avecAttributs) {}
 
@@ -76,7 +83,7 @@ struct LectureEntretiens {
     const LecteurNombres nombres;
     const QTimeZone fuseau = QTimeZone::systemTimeZone();
     IndexDossiers dossiers;
-    Tampons tampons;
+    Brouillons brouillons;
 };
 
 // What the summaries take from one transcription, cut out of its text, which is then let go: the
@@ -126,9 +133,10 @@ qsizetype LireObservations(QStringView texte, RetranscriptionLue& lue)
 
 // The extracts from `debut` on: markers alternate, opening and closing extracts. The rows are made at
 // their size: the hundreds of thousands of rows of a large corpus would otherwise hold room to grow.
-void LireExtraits(QStringView texte, qsizetype debut, const LecteurNombres& nombres, RetranscriptionLue& lue)
+void LireExtraits(QStringView texte, qsizetype debut, const LecteurNombres& nombres,
+                  std::vector<Marqueur>& marqueurs, RetranscriptionLue& lue)
 {
-    std::vector<Marqueur> marqueurs;
+    marqueurs.clear();
     for (auto trouve = MarqueurSuivant(texte, debut); trouve; trouve = MarqueurSuivant(texte, trouve->suivante))
         marqueurs.push_back(trouve->marqueur);
     const std::size_t n = (marqueurs.size() + 1) / 2;
@@ -152,13 +160,14 @@ void LireExtraits(QStringView texte, qsizetype debut, const LecteurNombres& nomb
     }
 }
 
-RetranscriptionLue Resumer(QStringView texte, const LecteurNombres& nombres, bool avecAttributs)
+RetranscriptionLue Resumer(QStringView texte, const LecteurNombres& nombres, bool avecAttributs,
+                           std::vector<Marqueur>& marqueurs)
 {
     RetranscriptionLue lue;
     if (avecAttributs)
         lue.attributs = LireSectionAttributs(texte);
     lue.duree = EnFlottant(nombres.Lire(texte.first(FinDeLigne(texte, 0))).value_or(0));  // an empty file: no number
-    LireExtraits(texte, LireObservations(texte, lue), nombres, lue);
+    LireExtraits(texte, LireObservations(texte, lue), nombres, marqueurs, lue);
     return lue;
 }
 
@@ -170,11 +179,14 @@ void LireEntretien(const EtatCorpus& corpus, LectureEntretiens& lecture, Entreti
         lu.dates = LireDatesFichierTrouve(corpus.RepProjet + corpus.Entretiens[lu.numero].Fichier, lecture.fuseau,
                                           &lecture.dossiers);
     // A file that cannot be read is no more use than a missing one.
-    std::optional<QString> texte = LireRetranscription(corpus, lu.numero, lecture.tampons.Prendre(), &lecture.dossiers);
+    Brouillon brouillon = lecture.brouillons.Prendre();
+    std::optional<QString> texte =
+        LireRetranscription(corpus, lu.numero, std::move(brouillon.texte), &lecture.dossiers);
     if (!texte)
         return;
-    lu.retranscription = Resumer(*texte, lecture.nombres, lecture.avecAttributs);
-    lecture.tampons.Rendre(std::move(*texte));
+    lu.retranscription = Resumer(*texte, lecture.nombres, lecture.avecAttributs, brouillon.marqueurs);
+    brouillon.texte = std::move(*texte);
+    lecture.brouillons.Rendre(std::move(brouillon));
 }
 
 // Puts one interview's summary in place; its rows of the extract tables are replaced whole, so that
