@@ -136,27 +136,36 @@ std::vector<CompagnonsLus> LireCompagnons(const EtatCorpus& corpus, int Debut, i
     return lus;
 }
 
+// The arrays a row is made of, found once for all the rows.
+struct TableauxDUneLigne {
+    explicit TableauxDUneLigne(FenetreHote& f)
+        : pistes(f.Controles(QStringLiteral("lblpiste"))), noms(f.Controles(QStringLiteral("lblfich"))),
+          images(f.Controles(QStringLiteral("ImgEnt"))), fonds(f.Controles(QStringLiteral("ShpFich"))),
+          interrupteurs(f.Controles(QStringLiteral("ImgOnOff"))), lectures(f.Controles(QStringLiteral("ImgPlay")))
+    {
+    }
+
+    TableauControles pistes, noms, images, fonds, interrupteurs, lectures;
+};
+
 // Row i takes index i in every array of a row, whatever an interrupted call left in other rows.
-void ConstruireLigne(const EtatCorpus& corpus, FenetreHote& f, int i, float Durmax, const std::optional<ImageHote>& onde)
+void ConstruireLigne(const EtatCorpus& corpus, const TableauxDUneLigne& ligne, int i, float Durmax,
+                     const std::optional<ImageHote>& onde)
 {
     const Entretien& entretien = corpus.Entretiens[i];
     const double h = corpus.HauteurEnt;
     const double y = (i - 1) * h + HautPremiereLigne;
-    f.Controles(QStringLiteral("lblpiste")).Load(i).Height(h - 125).Top(y + 125).Caption(QStringLiteral("\r%1").arg(i))
-        .Visible(true);
-    ControleHote nom = f.Controles(QStringLiteral("lblfich")).Load(i).Height(h - 120).Top(y)
-                           .Caption(NomAffiche(entretien.Fichier)).Visible(true);
-    ControleHote image = f.Controles(QStringLiteral("ImgEnt")).Load(i).Height(h - 120).Top(y).Visible(true).ZOrder();
+    ligne.pistes.Load(i).Height(h - 125).Top(y + 125).Caption(QStringLiteral("\r%1").arg(i)).Visible(true);
+    ControleHote nom = ligne.noms.Load(i).Height(h - 120).Top(y).Caption(NomAffiche(entretien.Fichier)).Visible(true);
+    ControleHote image = ligne.images.Load(i).Height(h - 120).Top(y).Visible(true).ZOrder();
     if (corpus.EchelleTps)
-        image.Width(LargeurALEchelle(f.Controle(QStringLiteral("ImgEnt"), 0).Width(), entretien.Duree, Durmax));
+        image.Width(LargeurALEchelle(ligne.images(0).Width(), entretien.Duree, Durmax));
     nom.ZOrder();
     if (onde)
         image.Picture(*onde).Tag(entretien.Fichier);
-    f.Controles(QStringLiteral("ShpFich")).Load(i).Height(h - 120).Width(image.Width()).Top(image.Top()).Visible(true)
-        .ZOrder();
-    f.Controles(QStringLiteral("ImgOnOff")).Load(i).Top(y).Visible(true).ZOrder();
-    f.Controles(QStringLiteral("ImgPlay")).Load(i).Top(y + (h - 120) / 2 - 122).Left(image.Left() + image.Width() + 60)
-        .Visible(true).ZOrder();
+    ligne.fonds.Load(i).Height(h - 120).Width(image.Width()).Top(image.Top()).Visible(true).ZOrder();
+    ligne.interrupteurs.Load(i).Top(y).Visible(true).ZOrder();
+    ligne.lectures.Load(i).Top(y + (h - 120) / 2 - 122).Left(image.Left() + image.Width() + 60).Visible(true).ZOrder();
 }
 
 }  // namespace
@@ -184,11 +193,12 @@ void Afficher_Entretiens(Contexte& ctx, std::int16_t Debut, std::int16_t Fin, At
 
     RetirerLignes(f, Debut, Fin);
     const std::vector<CompagnonsLus> compagnons = LireCompagnons(corpus, Debut, Fin);
+    const TableauxDUneLigne ligne(f);
     for (int i = Debut; i <= Fin; ++i) {
         const CompagnonsLus& lu = compagnons[static_cast<std::size_t>(i - Debut)];
         progression.Value(i);
         Calculer_PrcLect(ctx, static_cast<std::int16_t>(i), lu.ecoutes);
-        ConstruireLigne(corpus, f, i, Durmax, lu.onde);
+        ConstruireLigne(corpus, ligne, i, Durmax, lu.onde);
     }
     const ControleHote derniere = f.Controle(QStringLiteral("ImgEnt"), f.Controles(QStringLiteral("ImgEnt")).DernierIndice());
     f.Controle(QStringLiteral("Frm_entretiens")).Height(derniere.Top() + derniere.Height());
