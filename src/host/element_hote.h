@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QSharedData>
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -99,6 +100,11 @@ struct GroupeHote {
 // thousands of them one after the other, and a walk of the z-order goes through them in about that order.
 class ReserveElements {
 public:
+    ReserveElements() = default;
+    ~ReserveElements() { Vider(); }
+    ReserveElements(const ReserveElements&) = delete;
+    ReserveElements& operator=(const ReserveElements&) = delete;
+
     ElementHote& Nouveau();
     // e goes back to its default state, its resources let go, until Nouveau gives it again.
     void Rendre(ElementHote& e);
@@ -106,7 +112,11 @@ public:
 
 private:
     static constexpr std::size_t TailleBloc = 1024;
-    std::vector<std::unique_ptr<ElementHote[]>> m_blocs;
+    // Room for elements, each made when first given: fresh memory is written once, as it is used.
+    struct Bloc {
+        alignas(ElementHote) std::byte octets[TailleBloc * sizeof(ElementHote)];
+    };
+    std::vector<std::unique_ptr<Bloc>> m_blocs;
     std::size_t m_utilisesDernierBloc = TailleBloc;
     std::vector<ElementHote*> m_libres;
 };
