@@ -1,6 +1,8 @@
 #include "host/element_hote.h"
 
 #include <algorithm>
+#include <memory>
+#include <new>
 
 namespace pavelin {
 
@@ -29,10 +31,12 @@ ElementHote& ReserveElements::Nouveau()
         return e;
     }
     if (m_utilisesDernierBloc == TailleBloc) {
-        m_blocs.push_back(std::make_unique<ElementHote[]>(TailleBloc));
+        m_blocs.push_back(std::make_unique_for_overwrite<Bloc>());
         m_utilisesDernierBloc = 0;
     }
-    return m_blocs.back()[m_utilisesDernierBloc++];
+    ElementHote* e = new (m_blocs.back()->octets + m_utilisesDernierBloc * sizeof(ElementHote)) ElementHote();
+    ++m_utilisesDernierBloc;
+    return *e;
 }
 
 void ReserveElements::Rendre(ElementHote& e)
@@ -43,6 +47,10 @@ void ReserveElements::Rendre(ElementHote& e)
 
 void ReserveElements::Vider()
 {
+    for (std::size_t b = 0; b < m_blocs.size(); ++b) {
+        const std::size_t faits = b + 1 == m_blocs.size() ? m_utilisesDernierBloc : TailleBloc;
+        std::destroy_n(std::launder(reinterpret_cast<ElementHote*>(m_blocs[b]->octets)), faits);
+    }
     m_blocs.clear();
     m_utilisesDernierBloc = TailleBloc;
     m_libres.clear();

@@ -6,8 +6,11 @@
 #include "host/images.h"
 #include "host/zone_dessin.h"
 
+#include <QExplicitlySharedDataPointer>
 #include <QImage>
+#include <QSharedData>
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -18,17 +21,17 @@ namespace pavelin {
 // and whether it shows): each element keeps its own.
 struct ProprietesCourantes {
     double Left = 0, Top = 0, Width = 0, Height = 0;
-    QString Tag;
     Couleur BackColor = 0xFFFFFF;
     std::int8_t BackStyle = 1;
     std::int8_t DrawMode = 13;
     bool Visible = true;
+    QString Tag;
 };
 
 // The other properties, stored as written. A loaded element shares its template's until it writes one
 // of them; a template written after a load gets a copy of its own, so that what was loaded keeps the
 // values it got then.
-struct ProprietesRares {
+struct ProprietesRares : QSharedData {
     QString Caption;
     QString ToolTipText;
     Couleur ForeColor = 0;
@@ -56,22 +59,23 @@ struct PileZ {
     ElementHote* fond = nullptr;
 };
 
+// What a walk of the z-order reads (the neighbours, kind, place, size and visibility) comes first, within
+// 64 bytes: a render goes through hundreds of thousands of elements to find the few it paints.
 struct ElementHote {
-    GroupeHote* groupe = nullptr;   // the control or array it belongs to: its name
-    PileZ* pile = nullptr;          // its container's controls
-    ElementHote* versDevant = nullptr;   // its neighbours there
+    ElementHote* versDevant = nullptr;   // its neighbours in its container
     ElementHote* versFond = nullptr;
     int index = -1;                 // -1: a single control, not an array element
     GenreControle genre = GenreControle::Label;
     ProprietesCourantes c;
-    std::shared_ptr<ProprietesRares> r;
+    QExplicitlySharedDataPointer<ProprietesRares> r;
+    GroupeHote* groupe = nullptr;   // the control or array it belongs to: its name
+    PileZ* pile = nullptr;          // its container's controls
     std::unique_ptr<ZoneDessin> dessin;   // picture boxes only
 
     // The rare properties to write: its own copy first, when it shares them.
     ProprietesRares& Rares()
     {
-        if (r.use_count() > 1)
-            r = std::make_shared<ProprietesRares>(*r);
+        r.detach();
         return *r;
     }
 };
@@ -96,6 +100,11 @@ struct GroupeHote {
 // thousands of them one after the other, and a walk of the z-order goes through them in about that order.
 class ReserveElements {
 public:
+    ReserveElements() = default;
+    ~ReserveElements() { Vider(); }
+    ReserveElements(const ReserveElements&) = delete;
+    ReserveElements& operator=(const ReserveElements&) = delete;
+
     ElementHote& Nouveau();
     // e goes back to its default state, its resources let go, until Nouveau gives it again.
     void Rendre(ElementHote& e);
@@ -103,7 +112,11 @@ public:
 
 private:
     static constexpr std::size_t TailleBloc = 1024;
-    std::vector<std::unique_ptr<ElementHote[]>> m_blocs;
+    // Room for elements, each made when first given: fresh memory is written once, as it is used.
+    struct Bloc {
+        alignas(ElementHote) std::byte octets[TailleBloc * sizeof(ElementHote)];
+    };
+    std::vector<std::unique_ptr<Bloc>> m_blocs;
     std::size_t m_utilisesDernierBloc = TailleBloc;
     std::vector<ElementHote*> m_libres;
 };

@@ -218,7 +218,7 @@ ControleHote FenetreHote::Ajouter(GenreControle genre, const QString& nom, int i
             pile = &contenant->groupe->enfants;
     if (!coherent || !pile)
         throw HostError(QStringLiteral("Définition incohérente : %1.%2").arg(m_nom, nom));
-    auto proprietes = std::make_shared<ProprietesRares>();
+    QExplicitlySharedDataPointer proprietes(new ProprietesRares);
     if (genre == GenreControle::Shape || genre == GenreControle::Line)
         proprietes->BorderStyle = 1;   // drawn with a solid border unless the design says otherwise
     auto dessin = genre == GenreControle::PictureBox ? std::make_unique<ZoneDessin>() : nullptr;

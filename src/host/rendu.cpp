@@ -27,6 +27,9 @@ void DessinerLabel(QPainter& p, const ElementHote& e, const QRect& r)
         p.fillRect(r, CouleurQt(e.c.BackColor));
     if (e.r->BorderStyle == 1)
         Contour(p, r, Qt::black);
+    // Most labels of a corpus (those over the extract bars) have no caption: no font to make, no text to lay out.
+    if (e.r->Caption.isEmpty())
+        return;
     p.setFont(PoliceHote(e.r->FontName, e.r->FontSize, e.r->FontBold));
     p.setPen(CouleurQt(e.r->ForeColor));
     p.drawText(r, DispositionLabel, AvecSautsDeLigne(e.r->Caption));
@@ -129,16 +132,20 @@ public:
     static void DessinerControle(QPainter& p, const ElementHote& e, double unite)
     {
         const QRect r = Cadre(e, unite);
-        p.save();
+        // Each control sets the pen, brush and font it draws with; only the pen mode would carry over to
+        // the next one. No save and restore for each of the thousands of controls a viewport may show.
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
         switch (e.genre) {
         case GenreControle::Label: DessinerLabel(p, e, r); break;
         case GenreControle::Image: DessinerImage(p, e, r); break;
         case GenreControle::Shape: DessinerShape(p, e, r); break;
         case GenreControle::Line: DessinerLigne(p, e, unite); break;
         case GenreControle::PictureBox:
+            p.save();
             p.setClipRect(r, Qt::IntersectClip);
             p.translate(r.topLeft());
             e.dessin->Peindre(p);
+            p.restore();
             break;
         case GenreControle::Frame: p.fillRect(r, CouleurQt(e.c.BackColor)); break;
         case GenreControle::TextBox:
@@ -149,7 +156,6 @@ public:
         case GenreControle::Player: DessinerLecteur(p, r); break;
         case GenreControle::CommonDialog: break;
         }
-        p.restore();
         if (e.genre == GenreControle::PictureBox || e.genre == GenreControle::Frame) {
             p.save();
             p.setClipRect(r, Qt::IntersectClip);

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace pavelin {
@@ -17,20 +18,32 @@ std::optional<QPoint> PointPixel(double x, double y)
     return QPoint(ZoneDessin::Pixels(x), ZoneDessin::Pixels(y));
 }
 
-void PeindreOperation(QPainter& peintre, const OperationDessin& op)
+// Whether a text written from y (pixels) down may show between the rows haut and bas: its glyphs stay
+// within its line, and a line more on either side leaves room for any that reach out of it.
+bool TexteRencontre(int y, const QFontMetrics& mesures, int haut, int bas)
+{
+    return y + 2 * mesures.height() >= haut && y - mesures.height() <= bas;
+}
+
+// haut, bas: the rows being painted; the texts outside them, most of a tall table, are not laid out.
+void PeindreOperation(QPainter& peintre, const OperationDessin& op, int haut, int bas)
 {
     const std::optional<QPoint> debut = PointPixel(op.x1, op.y1);
     const std::optional<QPoint> fin = PointPixel(op.x2, op.y2);
     if (op.type == OperationDessin::Cls || !debut || !fin)
         return;
-    peintre.setCompositionMode(CompositionDe(op.drawMode));
     const QColor couleur = CouleurQt(op.couleur);
     if (op.type == OperationDessin::Texte) {
+        const QFontMetrics mesures(op.police);
+        if (!TexteRencontre(debut->y(), mesures, haut, bas))
+            return;
+        peintre.setCompositionMode(CompositionDe(op.drawMode));
         peintre.setFont(op.police);
         peintre.setPen(couleur);
-        peintre.drawText(*debut + QPoint(0, QFontMetrics(op.police).ascent()), op.texte);
+        peintre.drawText(*debut + QPoint(0, mesures.ascent()), op.texte);
         return;
     }
+    peintre.setCompositionMode(CompositionDe(op.drawMode));
     const QPoint a = *debut;
     const QPoint b = *fin;
     const QRect boite(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
@@ -137,8 +150,14 @@ void ZoneDessin::Peindre(QPainter& peintre) const
     peintre.fillRect(QRect(0, 0, m_largeur, m_hauteur), CouleurQt(m_fond));
     if (!m_picture.isNull())
         peintre.drawImage(0, 0, m_picture.Pixels());
+    int haut = std::numeric_limits<int>::min(), bas = std::numeric_limits<int>::max();
+    if (peintre.hasClipping()) {
+        const QRect visible = peintre.clipBoundingRect().toAlignedRect();
+        haut = visible.top();
+        bas = visible.bottom();
+    }
     for (const OperationDessin& op : m_journal)
-        PeindreOperation(peintre, op);
+        PeindreOperation(peintre, op, haut, bas);
     peintre.restore();
 }
 

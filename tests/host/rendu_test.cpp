@@ -65,6 +65,10 @@ TEST(Rendu, OrdreVisibiliteEtConteneurs)
     EXPECT_EQ(renderWindow(f).pixel(milieu), Rgb(0x00FFFF));
     barre.Visible(false);
     EXPECT_EQ(renderWindow(f).pixel(milieu), Rgb(0x00FF00));
+    // The merge pen of a control painted behind does not carry over to the one in front of it.
+    barre.Visible(true).ZOrder(1);
+    EXPECT_EQ(renderWindow(f).pixel(milieu), Rgb(0x00FF00));
+    barre.Visible(false);
     // A child placed outside its container is clipped to it.
     etiquette.Left(-3000);
     EXPECT_EQ(renderWindow(f).pixel(232 - 100 + 15, 56 + 15), Rgb(0xF0F0F0));
@@ -119,6 +123,25 @@ TEST(Rendu, RasterDesBoitesDImage)
     const QImage image = renderWindow(f);
     EXPECT_EQ(image.pixel(100, haut + 30), Rgb(0xFF0000));
     EXPECT_EQ(image.pixel(101, haut + 30), Rgb(0xFFFFFF));
+}
+
+// Catches texts of a tall drawing left out, or cut, where they show through a viewport: the window shows
+// the part of the picture box's raster its viewport holds, texts across the viewport's edges included.
+TEST(Rendu, TextesDUneBoiteVusParUneFenetre)
+{
+    test::ContexteTest t;
+    FenetreHote& f = t.hote.Fenetre("FrmData");
+    ControleHote base = f.Controle("PictBase");
+    base.Height(30000).ForeColor(0xFFFFFF);
+    for (int ligne = 0; ligne < 100; ++ligne)
+        base.PSet(90, ligne * 290.0, 0x000000).Print(QStringLiteral("Ligne %1 de la table").arg(ligne));
+    // The viewport (Frm_fond_Data) shows 980 x 560 pixels from the window's (8, 8); the box is scrolled by
+    // 407 pixels, so that rows cross both edges of the viewport.
+    base.Top(-407 * 15);
+    const QImage fenetre = renderWindow(f);
+    const QImage raster = base.Image();
+    test::EnregistrerApercu(fenetre, QStringLiteral("textes_boite_vue"));
+    EXPECT_EQ(fenetre.copy(8, 8, 980, 560), raster.copy(0, 407, 980, 560));
 }
 
 }  // namespace
