@@ -21,24 +21,55 @@ namespace {
 
 constexpr double PasUnNombre = std::numeric_limits<double>::quiet_NaN();
 
+// A theme code read in a transcription (at most three characters) as a number: 2 + 3 x 16 bits.
+quint64 CleTheme(QStringView code)
+{
+    quint64 cle = static_cast<quint64>(code.size());
+    for (const QChar c : code)
+        cle = (cle << 16) | c.unicode();
+    return cle;
+}
+
+using TextesDesThemes = std::vector<std::pair<quint64, QString>>;
+
+// The corpus's theme codes that a transcription may hold, each text to be shared by the extracts of that
+// theme: made before the reading, then only read by the threads.
+TextesDesThemes ThemesDuCorpus(const EtatCorpus& corpus)
+{
+    TextesDesThemes themes;
+    for (int j = 1; j <= corpus.NbThm; ++j) {
+        const QString& code = corpus.ThmCode[j];
+        if (code.size() <= 3)
+            themes.emplace_back(CleTheme(code), code);
+    }
+    return themes;
+}
+
 // One shared text per theme code of a transcription: codes repeat from extract to extract, and sharing
-// spares an allocation for each.
+// spares an allocation for each. The corpus's codes are shared by all the transcriptions.
 class ThemesPartages {
 public:
+    explicit ThemesPartages(const TextesDesThemes& corpus) : m_corpus(corpus) {}
+
     const QString& Texte(QStringView code)
     {
-        quint64 cle = static_cast<quint64>(code.size());  // at most three characters: 2 + 3 x 16 bits
-        for (const QChar c : code)
-            cle = (cle << 16) | c.unicode();
-        for (const auto& [deja, texte] : m_textes) {
-            if (deja == cle)
-                return texte;
-        }
-        return m_textes.emplace_back(cle, code.toString()).second;
+        const quint64 cle = CleTheme(code);
+        if (const QString* texte = Chercher(m_corpus, cle))
+            return *texte;
+        if (const QString* texte = Chercher(m_autres, cle))
+            return *texte;
+        return m_autres.emplace_back(cle, code.toString()).second;
     }
 
 private:
-    std::vector<std::pair<quint64, QString>> m_textes;
+    static const QString* Chercher(const TextesDesThemes& textes, quint64 cle)
+    {
+        const auto trouve = std::find_if(textes.cbegin(), textes.cend(), [cle](const auto& t) { return t.first == cle; });
+        return trouve == textes.cend() ? nullptr : &trouve->second;
+    }
+
+    const TextesDesThemes& m_corpus;
+    TextesDesThemes m_autres;
 };
 
 // What reading one transcription needs for a while: the buffer its text is read into and the list of its
@@ -73,13 +104,17 @@ private:
     std::vector<Brouillon> m_libres;
 };
 
-// What the reading of many interviews keeps from one to the next: the number reader, the local time
-// zone, the listings of the folders where a file was not found by its exact name, and the drafts of the
+// What the reading of many interviews keeps from one to the next: the corpus's theme codes, the number
+// reader, the local time zone, the listings of the folders where a file was not found by its exact name, and the drafts of the
 // readings. Shared by the threads that read ahead.
 struct LectureEntretiens {
-    explicit LectureEntretiens(bool avecAttributs) : avecAttributs(avecAttributs) {}
+    LectureEntretiens(const EtatCorpus& corpus, bool avecAttributs)
+        : avecAttributs(avecAttributs), themes(ThemesDuCorpus(corpus))
+    {
+    }
 
     const bool avecAttributs;  // kept for the data table
+    const TextesDesThemes themes;
     const LecteurNombres nombres;
     const QTimeZone fuseau = QTimeZone::systemTimeZone();
     IndexDossiers dossiers;
@@ -133,7 +168,7 @@ qsizetype LireObservations(QStringView texte, RetranscriptionLue& lue)
 
 // The extracts from `debut` on: markers alternate, opening and closing extracts. The rows are made at
 // their size: the hundreds of thousands of rows of a large corpus would otherwise hold room to grow.
-void LireExtraits(QStringView texte, qsizetype debut, const LecteurNombres& nombres,
+void LireExtraits(QStringView texte, qsizetype debut, const LectureEntretiens& lecture,
                   std::vector<Marqueur>& marqueurs, RetranscriptionLue& lue)
 {
     marqueurs.clear();
@@ -143,8 +178,8 @@ void LireExtraits(QStringView texte, qsizetype debut, const LecteurNombres& nomb
     for (Tableau<QString>* table : {&lue.debuts, &lue.fins, &lue.themes})
         table->Redimensionner(n);
     lue.temps.reserve(n);
-    const auto temps = [&](QStringView t) { return nombres.Lire(t).value_or(PasUnNombre); };
-    ThemesPartages themes;
+    const auto temps = [&](QStringView t) { return lecture.nombres.Lire(t).value_or(PasUnNombre); };
+    ThemesPartages themes(lecture.themes);
     for (std::size_t k = 1; k <= n; ++k) {
         const Marqueur& ouverture = marqueurs[2 * k - 2];
         lue.debuts.Modifier(k) = ouverture.temps.toString();
@@ -160,14 +195,13 @@ void LireExtraits(QStringView texte, qsizetype debut, const LecteurNombres& nomb
     }
 }
 
-RetranscriptionLue Resumer(QStringView texte, const LecteurNombres& nombres, bool avecAttributs,
-                           std::vector<Marqueur>& marqueurs)
+RetranscriptionLue Resumer(QStringView texte, const LectureEntretiens& lecture, std::vector<Marqueur>& marqueurs)
 {
     RetranscriptionLue lue;
-    if (avecAttributs)
+    if (lecture.avecAttributs)
         lue.attributs = LireSectionAttributs(texte);
-    lue.duree = EnFlottant(nombres.Lire(texte.first(FinDeLigne(texte, 0))).value_or(0));  // an empty file: no number
-    LireExtraits(texte, LireObservations(texte, lue), nombres, marqueurs, lue);
+    lue.duree = EnFlottant(lecture.nombres.Lire(texte.first(FinDeLigne(texte, 0))).value_or(0));  // an empty file: no number
+    LireExtraits(texte, LireObservations(texte, lue), lecture, marqueurs, lue);
     return lue;
 }
 
@@ -184,7 +218,7 @@ void LireEntretien(const EtatCorpus& corpus, LectureEntretiens& lecture, Entreti
         LireRetranscription(corpus, lu.numero, std::move(brouillon.texte), &lecture.dossiers);
     if (!texte)
         return;
-    lu.retranscription = Resumer(*texte, lecture.nombres, lecture.avecAttributs, brouillon.marqueurs);
+    lu.retranscription = Resumer(*texte, lecture, brouillon.marqueurs);
     brouillon.texte = std::move(*texte);
     lecture.brouillons.Rendre(std::move(brouillon));
 }
@@ -222,7 +256,7 @@ std::vector<EntretienLu> LireEnParallele(const EtatCorpus& corpus, LectureEntret
 void Lire_Retranscriptions(Contexte& ctx, std::int16_t Debut, std::int16_t Fin, AttributsLus* lus)
 {
     EtatCorpus& corpus = ctx.corpus;
-    LectureEntretiens lecture(lus != nullptr);
+    LectureEntretiens lecture(corpus, lus != nullptr);
     // The files are read ahead, some interviews at a time, and taken in order. After a box, what was read
     // ahead of it is read again: a file edited while a box is up is taken as it stands when the box closes.
     // The reading ahead then starts again from one interview, doubling, so that a corpus whose files are

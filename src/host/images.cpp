@@ -5,6 +5,8 @@
 #include "shared/fichiers.h"
 
 #include <QBuffer>
+#include <QHash>
+#include <QMutex>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QtEndian>
@@ -30,6 +32,32 @@ QImage EnVingtQuatreBits(const QImage& image)
 // The longest BMP header: the file header and a version 5 information header.
 constexpr qint64 EnteteBmpMax = 14 + 124;
 
+// Whether Qt takes a header for a BMP of that size. Its answer depends on the header's bytes alone, and asking
+// goes through every image format Qt knows, one at a time: a corpus's cached pictures mostly share one
+// header, so each answer is kept (a few hundred headers at most), for threads that open pictures together.
+bool QtLitUnBmp(const QByteArray& entete, QSize taille)
+{
+    static QMutex verrou;
+    static QHash<QByteArray, bool> reponses;
+    {
+        const QMutexLocker garde(&verrou);
+        if (const auto connue = reponses.constFind(entete); connue != reponses.cend())
+            return *connue;
+    }
+    QByteArray copie = entete;
+    QBuffer tampon(&copie);
+    tampon.open(QIODevice::ReadOnly);
+    QImageReader lecteur(&tampon);
+    const bool memeTaille = lecteur.size() == taille;
+    const bool bmp = memeTaille && lecteur.format() == "bmp";
+    constexpr qsizetype ReponsesGardees = 256;
+    const QMutexLocker garde(&verrou);
+    if (reponses.size() >= ReponsesGardees)
+        reponses.clear();
+    reponses.insert(entete, bmp);
+    return bmp;
+}
+
 // The size of a BMP whose pixels are stored uncompressed at 24 or 32 bits, when the file holds all its rows
 // and Qt reads its header alike: nothing is then left that could make its decoding fail. None for any other
 // file, which is decoded at once.
@@ -49,14 +77,9 @@ std::optional<QSize> BmpComplet(const QByteArray& entete, qint64 tailleFichier)
     const qint64 octetsParLigne = (largeur * bits + 31) / 32 * 4;
     if (tailleFichier < debutPixels + octetsParLigne * hauteur)
         return std::nullopt;
-    QByteArray copie = entete;
-    QBuffer tampon(&copie);
-    tampon.open(QIODevice::ReadOnly);
-    QImageReader lecteur(&tampon);
-    const QSize taille = lecteur.size();
-    if (lecteur.format() != "bmp" || taille != QSize(int(largeur), int(hauteur)))
+    if (!QtLitUnBmp(entete, QSize(int(largeur), int(hauteur))))
         return std::nullopt;
-    return taille;
+    return QSize(int(largeur), int(hauteur));
 }
 
 // The whole file, read only when it is a regular file.
