@@ -28,20 +28,32 @@ public:
         m_couleurs.push_back(0);
         for (int j = 1; j <= corpus.NbThm; ++j) {
             m_couleurs.push_back(CouleurTheme(corpus.ThmCouleur[j], nombres));
-            if (!m_numeros.contains(corpus.ThmCode[j]))
-                m_numeros.insert(corpus.ThmCode[j], j);
+            // The first theme of a code keeps it.
+            const QString& code = corpus.ThmCode[j];
+            if (const std::optional<quint64> cle = CleDeCodeCourt(code)) {
+                if (!m_numerosCourts.contains(*cle))
+                    m_numerosCourts.insert(*cle, j);
+            } else if (!m_numeros.contains(code)) {
+                m_numeros.insert(code, j);
+            }
         }
     }
 
     int Nombre() const { return static_cast<int>(m_couleurs.size()) - 1; }
     // The first theme of that code; 0 for none.
-    int Numero(const QString& code) const { return m_numeros.value(code, 0); }
+    int Numero(const QString& code) const
+    {
+        const std::optional<quint64> cle = CleDeCodeCourt(code);
+        return cle ? m_numerosCourts.value(*cle, 0) : m_numeros.value(code, 0);
+    }
     Couleur CouleurDe(int j) const { return m_couleurs[j]; }
     bool Montre(int j) const { return m_corpus.ThmActive[j] == 1; }
 
 private:
     const EtatCorpus& m_corpus;
     std::vector<Couleur> m_couleurs;
+    // Codes of at most three characters, those of the extracts, by their number; the others by their text.
+    QHash<quint64, int> m_numerosCourts;
     QHash<QString, int> m_numeros;
 };
 

@@ -6,6 +6,7 @@
 #include "shared/nombres.h"
 #include "shared/retranscription.h"
 #include "shared/sections.h"
+#include "shared/textes.h"
 
 #include <QMutex>
 #include <QtConcurrent/QtConcurrentMap>
@@ -21,15 +22,6 @@ namespace {
 
 constexpr double PasUnNombre = std::numeric_limits<double>::quiet_NaN();
 
-// A theme code read in a transcription (at most three characters) as a number: 2 + 3 x 16 bits.
-quint64 CleTheme(QStringView code)
-{
-    quint64 cle = static_cast<quint64>(code.size());
-    for (const QChar c : code)
-        cle = (cle << 16) | c.unicode();
-    return cle;
-}
-
 using TextesDesThemes = std::vector<std::pair<quint64, QString>>;
 
 // The corpus's theme codes that a transcription may hold, each text to be shared by the extracts of that
@@ -39,8 +31,8 @@ TextesDesThemes ThemesDuCorpus(const EtatCorpus& corpus)
     TextesDesThemes themes;
     for (int j = 1; j <= corpus.NbThm; ++j) {
         const QString& code = corpus.ThmCode[j];
-        if (code.size() <= 3)
-            themes.emplace_back(CleTheme(code), code);
+        if (const std::optional<quint64> cle = CleDeCodeCourt(code))
+            themes.emplace_back(*cle, code);
     }
     return themes;
 }
@@ -53,7 +45,7 @@ public:
 
     const QString& Texte(QStringView code)
     {
-        const quint64 cle = CleTheme(code);
+        const quint64 cle = *CleDeCodeCourt(code);  // a marker's code has at most three characters
         if (const QString* texte = Chercher(m_corpus, cle))
             return *texte;
         if (const QString* texte = Chercher(m_autres, cle))

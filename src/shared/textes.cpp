@@ -20,4 +20,14 @@ QString TextesDesNombres::Texte(int nombre)
     return texte;
 }
 
+std::optional<quint64> CleDeCodeCourt(QStringView code)
+{
+    if (code.size() > 3)
+        return std::nullopt;
+    quint64 cle = static_cast<quint64>(code.size());
+    for (const QChar c : code)
+        cle = (cle << 16) | c.unicode();
+    return cle;
+}
+
 }  // namespace pavelin

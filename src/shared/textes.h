@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
+#include <optional>
 #include <vector>
 
 namespace pavelin {
@@ -20,5 +22,9 @@ public:
 private:
     std::vector<QString> m_textes;  // by number, from 0; empty where not made yet
 };
+
+// A theme code as the extracts give it (at most three characters) turned into a number, which is quicker to
+// compare and look up than its text: 2 bits of length and 16 of each character. Nothing for a longer text.
+std::optional<quint64> CleDeCodeCourt(QStringView code);
 
 }  // namespace pavelin
