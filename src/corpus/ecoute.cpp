@@ -7,9 +7,9 @@
 
 namespace pavelin {
 
-std::optional<QByteArray> LireEcoutes(const EtatCorpus& corpus, std::int16_t NumEnt, IndexDossiers* index)
+std::optional<QByteArray> LireEcoutes(const EtatCorpus& corpus, std::int16_t NumEnt, float Duree, IndexDossiers* index)
 {
-    const std::int32_t nbTranches = NbTranchesEcoute(corpus.Entretiens[NumEnt].Duree);
+    const std::int32_t nbTranches = NbTranchesEcoute(Duree);
     return LireFichierTrouve(
         NomCompagnonEntretien(corpus, NumEnt, u"Lct"),
         [nbTranches](const QString& chemin) { return LireFichierEcoute(chemin, nbTranches); }, index);
@@ -31,7 +31,7 @@ void Calculer_PrcLect(Contexte& ctx, std::int16_t NumEnt, const std::optional<QB
 void Calculer_PrcLect(Contexte& ctx, std::int16_t NumEnt, IndexDossiers* index)
 {
     if (NumEnt >= 0)
-        Calculer_PrcLect(ctx, NumEnt, LireEcoutes(ctx.corpus, NumEnt, index));
+        Calculer_PrcLect(ctx, NumEnt, LireEcoutes(ctx.corpus, NumEnt, ctx.corpus.Entretiens[NumEnt].Duree, index));
 }
 
 }  // namespace pavelin

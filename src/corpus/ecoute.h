@@ -16,9 +16,10 @@ namespace pavelin {
 // (see LireFichierTrouve).
 void Calculer_PrcLect(Contexte& ctx, std::int16_t NumEnt, IndexDossiers* index = nullptr);
 
-// Its two steps, for a reader that reads many files ahead: the listening file as it reads it (nothing when
-// missing or unreadable; it touches nothing of the corpus), then what it does with that file.
-std::optional<QByteArray> LireEcoutes(const EtatCorpus& corpus, std::int16_t NumEnt, IndexDossiers* index);
+// Its two steps, for a reader that reads many files ahead: the listening file as it reads it for an
+// interview of duration Duree (nothing when missing or unreadable; it touches nothing of the corpus), then
+// what it does with that file.
+std::optional<QByteArray> LireEcoutes(const EtatCorpus& corpus, std::int16_t NumEnt, float Duree, IndexDossiers* index);
 void Calculer_PrcLect(Contexte& ctx, std::int16_t NumEnt, const std::optional<QByteArray>& ecoutes);
 
 }  // namespace pavelin

@@ -116,25 +116,66 @@ struct CompagnonsLus {
     std::optional<ImageHote> onde;
 };
 
-// The companion files of interviews Debut to Fin, read on all cores: nothing comes between their reading
-// and their use but the building of the rows.
-std::vector<CompagnonsLus> LireCompagnons(const EtatCorpus& corpus, int Debut, int Fin)
+// The companion files of interview i, of duration Duree.
+CompagnonsLus LireCompagnons(const EtatCorpus& corpus, int i, float Duree, IndexDossiers& dossiers)
 {
-    // One listing per folder for the whole pass.
-    IndexDossiers dossiers;
-    std::vector<CompagnonsLus> lus(static_cast<std::size_t>(std::max(0, Fin - Debut + 1)));
-    std::vector<int> numeros(lus.size());
-    std::iota(numeros.begin(), numeros.end(), Debut);
-    QtConcurrent::blockingMap(numeros, [&](const int i) {
-        if (i < 0)
-            return;  // no such interview: building its row fails as it should
-        CompagnonsLus& lu = lus[static_cast<std::size_t>(i - Debut)];
-        lu.ecoutes = LireEcoutes(corpus, static_cast<std::int16_t>(i), &dossiers);
-        if (corpus.Entretiens[i].Fichier.size() >= 4)
-            lu.onde = LireFichierTrouve(NomCompagnonEntretien(corpus, i, u"Bmp"), LireImage, &dossiers);
-    });
-    return lus;
+    CompagnonsLus lu;
+    lu.ecoutes = LireEcoutes(corpus, static_cast<std::int16_t>(i), Duree, &dossiers);
+    if (corpus.Entretiens[i].Fichier.size() >= 4)
+        lu.onde = LireFichierTrouve(NomCompagnonEntretien(corpus, i, u"Bmp"), LireImage, &dossiers);
+    return lu;
 }
+
+// The companion files of the rows Debut to Fin, by row. Read with the summaries, on the same threads; those
+// the summaries did not read, or read before a box, are read on all cores once the summaries are done:
+// nothing comes between their reading and their use but the building of the rows.
+class CompagnonsDesLignes {
+public:
+    CompagnonsDesLignes(const EtatCorpus& corpus, int Debut, int Fin)
+        : m_corpus(corpus), m_debut(Debut), m_lus(static_cast<std::size_t>(std::max(0, Fin - Debut + 1)))
+    {
+        jointes.lire = [this](int i, float Duree) {
+            if (i >= m_debut && i - m_debut < static_cast<int>(m_lus.size()))
+                m_lus[static_cast<std::size_t>(i - m_debut)] = LireCompagnons(m_corpus, i, Duree, m_dossiers);
+        };
+    }
+    CompagnonsDesLignes(const CompagnonsDesLignes&) = delete;  // the reading given to the summaries points here
+    CompagnonsDesLignes& operator=(const CompagnonsDesLignes&) = delete;
+
+    // Those still to read; after a box, all of them.
+    void Completer(bool apresUneBoite)
+    {
+        std::vector<int> restants;
+        for (std::size_t k = 0; k < m_lus.size(); ++k) {
+            if (apresUneBoite)
+                m_lus[k].reset();
+            // No such interview below 0: building its row fails as it should.
+            if (!m_lus[k] && m_debut + static_cast<int>(k) >= 0)
+                restants.push_back(m_debut + static_cast<int>(k));
+        }
+        // One listing per folder for the pass, made again after a box.
+        IndexDossiers dossiers;
+        QtConcurrent::blockingMap(restants, [&](const int i) {
+            m_lus[static_cast<std::size_t>(i - m_debut)] = LireCompagnons(m_corpus, i, m_corpus.Entretiens[i].Duree,
+                                                                          apresUneBoite ? dossiers : m_dossiers);
+        });
+    }
+
+    const CompagnonsLus& operator[](int i) const
+    {
+        static const CompagnonsLus aucun;
+        const std::optional<CompagnonsLus>& lu = m_lus[static_cast<std::size_t>(i - m_debut)];
+        return lu ? *lu : aucun;
+    }
+
+    LecturesJointes jointes;
+
+private:
+    const EtatCorpus& m_corpus;
+    const int m_debut;
+    IndexDossiers m_dossiers;
+    std::vector<std::optional<CompagnonsLus>> m_lus;
+};
 
 // The arrays a row is made of, found once for all the rows.
 struct TableauxDUneLigne {
@@ -178,13 +219,15 @@ void Afficher_Entretiens(Contexte& ctx, std::int16_t Debut, std::int16_t Fin, At
     FenetreHote& f = ctx.hote.Fenetre(QStringLiteral("FrmPrincipal"));
     ControleHote progression = f.Controle(QStringLiteral("ProgressBar1"));
     progression.Max(Fin).Value(1).Visible(true);
-    Lire_Retranscriptions(ctx, 1, corpus.NbEntretiens, lus);
+    CompagnonsDesLignes compagnons(corpus, Debut, Fin);
+    Lire_Retranscriptions(ctx, 1, corpus.NbEntretiens, lus, &compagnons.jointes);
     const float Durmax = DureeMax(corpus, Debut, Fin);
     for (int piece = 0; piece < 8; ++piece)
         f.Controle(QStringLiteral("ImgSurlig"), piece).Visible(false);
     if (Durmax == 0) {
         ctx.dialogues.MsgBox(QStringLiteral("Durmax à Zéro"));
         corpus.EchelleTps = false;
+        compagnons.jointes.boite = true;
     }
     f.Controles(QStringLiteral("LigneTps")).DechargerSaufModele();
     f.Controle(QStringLiteral("PictTps")).Cls();
@@ -192,10 +235,10 @@ void Afficher_Entretiens(Contexte& ctx, std::int16_t Debut, std::int16_t Fin, At
         TracerEchelle(f, Durmax);
 
     RetirerLignes(f, Debut, Fin);
-    const std::vector<CompagnonsLus> compagnons = LireCompagnons(corpus, Debut, Fin);
+    compagnons.Completer(compagnons.jointes.boite);
     const TableauxDUneLigne ligne(f);
     for (int i = Debut; i <= Fin; ++i) {
-        const CompagnonsLus& lu = compagnons[static_cast<std::size_t>(i - Debut)];
+        const CompagnonsLus& lu = compagnons[i];
         progression.Value(i);
         Calculer_PrcLect(ctx, static_cast<std::int16_t>(i), lu.ecoutes);
         ConstruireLigne(corpus, ligne, i, Durmax, lu.onde);

@@ -199,7 +199,8 @@ RetranscriptionLue Resumer(QStringView texte, const LectureEntretiens& lecture, 
 
 // Reads interview i's sound dates (unless taken before) and transcription, as Lire_DatesFichier and
 // LireRetranscription would, and cuts the transcription apart.
-void LireEntretien(const EtatCorpus& corpus, LectureEntretiens& lecture, EntretienLu& lu)
+void LireEntretien(const EtatCorpus& corpus, LectureEntretiens& lecture, const LecturesJointes* jointes,
+                   EntretienLu& lu)
 {
     if (lu.avecDates)
         lu.dates = LireDatesFichierTrouve(corpus.RepProjet + corpus.Entretiens[lu.numero].Fichier, lecture.fuseau,
@@ -213,6 +214,8 @@ void LireEntretien(const EtatCorpus& corpus, LectureEntretiens& lecture, Entreti
     lu.retranscription = Resumer(*texte, lecture, brouillon.marqueurs);
     brouillon.texte = std::move(*texte);
     lecture.brouillons.Rendre(std::move(brouillon));
+    if (jointes && !jointes->boite)
+        jointes->lire(lu.numero, lu.retranscription->duree);
 }
 
 // Puts one interview's summary in place; its rows of the extract tables are replaced whole, so that
@@ -232,20 +235,21 @@ void Appliquer(RetranscriptionLue& lue, EtatCorpus& corpus, int i)
 }
 
 // The files of interviews `debut` to `fin`, read on all cores.
-std::vector<EntretienLu> LireEnParallele(const EtatCorpus& corpus, LectureEntretiens& lecture, int debut, int fin,
-                                         bool datesDuPremier)
+std::vector<EntretienLu> LireEnParallele(const EtatCorpus& corpus, LectureEntretiens& lecture,
+                                         const LecturesJointes* jointes, int debut, int fin, bool datesDuPremier)
 {
     std::vector<EntretienLu> lus(static_cast<std::size_t>(fin - debut + 1));
     for (std::size_t k = 0; k < lus.size(); ++k)
         lus[k].numero = debut + static_cast<int>(k);
     lus.front().avecDates = datesDuPremier;
-    QtConcurrent::blockingMap(lus, [&](EntretienLu& lu) { LireEntretien(corpus, lecture, lu); });
+    QtConcurrent::blockingMap(lus, [&](EntretienLu& lu) { LireEntretien(corpus, lecture, jointes, lu); });
     return lus;
 }
 
 }  // namespace
 
-void Lire_Retranscriptions(Contexte& ctx, std::int16_t Debut, std::int16_t Fin, AttributsLus* lus)
+void Lire_Retranscriptions(Contexte& ctx, std::int16_t Debut, std::int16_t Fin, AttributsLus* lus,
+                           LecturesJointes* jointes)
 {
     EtatCorpus& corpus = ctx.corpus;
     LectureEntretiens lecture(corpus, lus != nullptr);
@@ -258,8 +262,8 @@ void Lire_Retranscriptions(Contexte& ctx, std::int16_t Debut, std::int16_t Fin, 
     int i = std::max<int>(Debut, 0);
     bool datesDuPremier = true;
     while (i <= Fin) {
-        std::vector<EntretienLu> entretiens = LireEnParallele(corpus, lecture, i, std::min(int{Fin}, i + passage - 1),
-                                                        datesDuPremier);
+        std::vector<EntretienLu> entretiens =
+            LireEnParallele(corpus, lecture, jointes, i, std::min(int{Fin}, i + passage - 1), datesDuPremier);
         passage = std::min(2 * passage, PlusGrandPassage);
         datesDuPremier = true;
         for (EntretienLu& lu : entretiens) {
@@ -270,6 +274,8 @@ void Lire_Retranscriptions(Contexte& ctx, std::int16_t Debut, std::int16_t Fin, 
                 i = lu.numero;  // its transcription is read after the box
                 datesDuPremier = false;
                 passage = 1;
+                if (jointes)
+                    jointes->boite = true;
                 break;
             }
             if (lus)
@@ -278,6 +284,8 @@ void Lire_Retranscriptions(Contexte& ctx, std::int16_t Debut, std::int16_t Fin, 
             if (!lu.retranscription) {
                 SignalerRetranscriptionAbsente(ctx, corpus.Entretiens[lu.numero]);
                 passage = 1;
+                if (jointes)
+                    jointes->boite = true;
                 break;
             }
             Appliquer(*lu.retranscription, corpus, lu.numero);

@@ -5,6 +5,7 @@
 #include "support/corpus_test.h"
 
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
@@ -294,6 +295,32 @@ INSTANTIATE_TEST_SUITE_P(
                     CasImage{"Tube", "Entretien1.wav", "Entretien1.Bmp", Image::Tube, false, "Entretien1"},
                     CasImage{"NomTropCourt", "a.w", "Bmp", Image::Valide, false, "a.w"}),
     [](const testing::TestParamInfo<CasImage>& info) { return std::string(info.param.nom); });
+
+// Catches a row's listening file or cached picture read ahead of a box and taken as it was then: a user
+// may write them while the box is up, and the rows are built after it. The box is either the summaries'
+// (a transcription missing) or the longest duration's.
+TEST(ListeEntretiens, CompanionFilesWrittenWhileABoxIsUpAreTaken)
+{
+    for (const bool dureesNulles : {false, true}) {
+        SCOPED_TRACE(dureesNulles);
+        Liste l;
+        const std::int16_t premier = l.Entretien(dureesNulles ? "0" : "60");
+        const std::int16_t i = l.Entretien(dureesNulles ? "0" : "60");
+        if (!dureesNulles) {
+            ASSERT_TRUE(QFile::remove(l.corpus.Chemin("Entretien1.Rtr")));
+        }
+        QImage onde(40, 10, QImage::Format_RGB32);
+        onde.fill(Qt::darkCyan);
+        l.corpus.t.dialogues.pendantLesBoites.push_back([&] {
+            ASSERT_TRUE(test::EcrireOctets(l.corpus.Chemin("Entretien2.Lct"), QByteArray(16, 1)));
+            SavePicture(onde, l.corpus.Chemin("Entretien2.Bmp"));
+        });
+        l.Afficher(premier, i);
+        ASSERT_EQ(l.corpus.t.dialogues.messages.size(), 1u);
+        EXPECT_EQ(l.etat().Entretiens[i].PrcLect, 1);
+        EXPECT_EQ(l.Controle("ImgEnt", i).Tag(), "Entretien2.wav");
+    }
+}
 
 // Catches an import that rebuilds or moves the older rows, or appends the new row at another index.
 TEST(ListeEntretiens, ImportAppendsTheNewRow)
