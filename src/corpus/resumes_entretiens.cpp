@@ -22,53 +22,29 @@ namespace {
 
 constexpr double PasUnNombre = std::numeric_limits<double>::quiet_NaN();
 
-using TextesDesThemes = std::vector<std::pair<quint64, QString>>;
-
-// The corpus's theme codes that a transcription may hold, each text to be shared by the extracts of that
-// theme: made before the reading, then only read by the threads.
-TextesDesThemes ThemesDuCorpus(const EtatCorpus& corpus)
-{
-    TextesDesThemes themes;
-    for (int j = 1; j <= corpus.NbThm; ++j) {
-        const QString& code = corpus.ThmCode[j];
-        if (const std::optional<quint64> cle = CleDeCodeCourt(code))
-            themes.emplace_back(*cle, code);
-    }
-    return themes;
-}
-
-// One shared text per theme code of a transcription: codes repeat from extract to extract, and sharing
-// spares an allocation for each. The corpus's codes are shared by all the transcriptions.
+// One shared text per theme code: codes repeat from extract to extract, and sharing spares an allocation
+// for each. Each reading thread keeps its own (see Brouillon): a text shared by all of them would have its
+// count of users written by every thread at once, for each extract.
 class ThemesPartages {
 public:
-    explicit ThemesPartages(const TextesDesThemes& corpus) : m_corpus(corpus) {}
-
     const QString& Texte(QStringView code)
     {
         const quint64 cle = *CleDeCodeCourt(code);  // a marker's code has at most three characters
-        if (const QString* texte = Chercher(m_corpus, cle))
-            return *texte;
-        if (const QString* texte = Chercher(m_autres, cle))
-            return *texte;
-        return m_autres.emplace_back(cle, code.toString()).second;
+        const auto deja =
+            std::find_if(m_textes.cbegin(), m_textes.cend(), [cle](const auto& texte) { return texte.first == cle; });
+        return deja != m_textes.cend() ? deja->second : m_textes.emplace_back(cle, code.toString()).second;
     }
 
 private:
-    static const QString* Chercher(const TextesDesThemes& textes, quint64 cle)
-    {
-        const auto trouve = std::find_if(textes.cbegin(), textes.cend(), [cle](const auto& t) { return t.first == cle; });
-        return trouve == textes.cend() ? nullptr : &trouve->second;
-    }
-
-    const TextesDesThemes& m_corpus;
-    TextesDesThemes m_autres;
+    std::vector<std::pair<quint64, QString>> m_textes;
 };
 
-// What reading one transcription needs for a while: the buffer its text is read into and the list of its
-// markers.
+// What reading one transcription needs for a while: the buffer its text is read into, the list of its
+// markers and the texts of the theme codes met so far.
 struct Brouillon {
     QString texte;
     std::vector<Marqueur> marqueurs;
+    ThemesPartages themes;
 };
 
 // Drafts, one for each thread reading at a time, kept for the whole pass instead of growing and shrinking
@@ -96,17 +72,13 @@ private:
     std::vector<Brouillon> m_libres;
 };
 
-// What the reading of many interviews keeps from one to the next: the corpus's theme codes, the number
-// reader, the local time zone, the listings of the folders where a file was not found by its exact name, and the drafts of the
+// What the reading of many interviews keeps from one to the next: the number reader, the local time
+// zone, the listings of the folders where a file was not found by its exact name, and the drafts of the
 // readings. Shared by the threads that read ahead.
 struct LectureEntretiens {
-    LectureEntretiens(const EtatCorpus& corpus, bool avecAttributs)
-        : avecAttributs(avecAttributs), themes(ThemesDuCorpus(corpus))
-    {
-    }
+    explicit LectureEntretiens(bool avecAttributs) : avecAttributs(avecAttributs) {}
 
     const bool avecAttributs;  // kept for the data table
-    const TextesDesThemes themes;
     const LecteurNombres nombres;
     const QTimeZone fuseau = QTimeZone::systemTimeZone();
     IndexDossiers dossiers;
@@ -160,9 +132,10 @@ qsizetype LireObservations(QStringView texte, RetranscriptionLue& lue)
 
 // The extracts from `debut` on: markers alternate, opening and closing extracts. The rows are made at
 // their size: the hundreds of thousands of rows of a large corpus would otherwise hold room to grow.
-void LireExtraits(QStringView texte, qsizetype debut, const LectureEntretiens& lecture,
-                  std::vector<Marqueur>& marqueurs, RetranscriptionLue& lue)
+void LireExtraits(QStringView texte, qsizetype debut, const LecteurNombres& nombres, Brouillon& brouillon,
+                  RetranscriptionLue& lue)
 {
+    std::vector<Marqueur>& marqueurs = brouillon.marqueurs;
     marqueurs.clear();
     for (auto trouve = MarqueurSuivant(texte, debut); trouve; trouve = MarqueurSuivant(texte, trouve->suivante))
         marqueurs.push_back(trouve->marqueur);
@@ -170,12 +143,11 @@ void LireExtraits(QStringView texte, qsizetype debut, const LectureEntretiens& l
     for (Tableau<QString>* table : {&lue.debuts, &lue.fins, &lue.themes})
         table->Redimensionner(n);
     lue.temps.reserve(n);
-    const auto temps = [&](QStringView t) { return lecture.nombres.Lire(t).value_or(PasUnNombre); };
-    ThemesPartages themes(lecture.themes);
+    const auto temps = [&](QStringView t) { return nombres.Lire(t).value_or(PasUnNombre); };
     for (std::size_t k = 1; k <= n; ++k) {
         const Marqueur& ouverture = marqueurs[2 * k - 2];
         lue.debuts.Modifier(k) = ouverture.temps.toString();
-        lue.themes.Modifier(k) = themes.Texte(ouverture.theme);
+        lue.themes.Modifier(k) = brouillon.themes.Texte(ouverture.theme);
         BornesExtrait& extrait = lue.temps.emplace_back(BornesExtrait{temps(ouverture.temps), PasUnNombre});
         if (2 * k - 1 == marqueurs.size())
             break;  // left open: no end
@@ -187,13 +159,13 @@ void LireExtraits(QStringView texte, qsizetype debut, const LectureEntretiens& l
     }
 }
 
-RetranscriptionLue Resumer(QStringView texte, const LectureEntretiens& lecture, std::vector<Marqueur>& marqueurs)
+RetranscriptionLue Resumer(QStringView texte, const LectureEntretiens& lecture, Brouillon& brouillon)
 {
     RetranscriptionLue lue;
     if (lecture.avecAttributs)
         lue.attributs = LireSectionAttributs(texte);
     lue.duree = EnFlottant(lecture.nombres.Lire(texte.first(FinDeLigne(texte, 0))).value_or(0));  // an empty file: no number
-    LireExtraits(texte, LireObservations(texte, lue), lecture, marqueurs, lue);
+    LireExtraits(texte, LireObservations(texte, lue), lecture.nombres, brouillon, lue);
     return lue;
 }
 
@@ -209,11 +181,13 @@ void LireEntretien(const EtatCorpus& corpus, LectureEntretiens& lecture, const L
     Brouillon brouillon = lecture.brouillons.Prendre();
     std::optional<QString> texte =
         LireRetranscription(corpus, lu.numero, std::move(brouillon.texte), &lecture.dossiers);
-    if (!texte)
-        return;
-    lu.retranscription = Resumer(*texte, lecture, brouillon.marqueurs);
-    brouillon.texte = std::move(*texte);
+    if (texte) {
+        lu.retranscription = Resumer(*texte, lecture, brouillon);
+        brouillon.texte = std::move(*texte);
+    }
     lecture.brouillons.Rendre(std::move(brouillon));
+    if (!lu.retranscription)
+        return;
     if (jointes && !jointes->boite)
         jointes->lire(lu.numero, lu.retranscription->duree);
 }
@@ -252,7 +226,7 @@ void Lire_Retranscriptions(Contexte& ctx, std::int16_t Debut, std::int16_t Fin, 
                            LecturesJointes* jointes)
 {
     EtatCorpus& corpus = ctx.corpus;
-    LectureEntretiens lecture(corpus, lus != nullptr);
+    LectureEntretiens lecture(lus != nullptr);
     // The files are read ahead, some interviews at a time, and taken in order. After a box, what was read
     // ahead of it is read again: a file edited while a box is up is taken as it stands when the box closes.
     // The reading ahead then starts again from one interview, doubling, so that a corpus whose files are
