@@ -74,11 +74,13 @@ QString TexteNombre(double nombre)
 }  // namespace
 
 // Where a property is kept: among the element's own values (COURANTE), or among those it shares with
-// its template until it writes one (RARE).
+// its template until it writes one (RARE, and PARTICULIERE for those of a few kinds of control).
 #define LU_COURANTE(e, Nom) (e).c.Nom
 #define ECRIT_COURANTE(e, Nom) (e).c.Nom
 #define LU_RARE(e, Nom) (e).r->Nom
 #define ECRIT_RARE(e, Nom) (e).Rares().Nom
+#define LU_PARTICULIERE(e, Nom) (e).r->p->Nom
+#define ECRIT_PARTICULIERE(e, Nom) (e).Rares().Particulieres().Nom
 
 // A property stored as written, its name the same in the code and in refusals.
 #define PROPRIETE(Type, Nom, Genre) \
@@ -274,10 +276,10 @@ PROPRIETE(int, BorderStyle, RARE)
 
 // ---- lines ---------------------------------------------------------------------------------
 
-PROPRIETE_PLACE(X1, RARE)
-PROPRIETE_PLACE(X2, RARE)
-PROPRIETE_PLACE(Y1, RARE)
-PROPRIETE_PLACE(Y2, RARE)
+PROPRIETE_PLACE(X1, PARTICULIERE)
+PROPRIETE_PLACE(X2, PARTICULIERE)
+PROPRIETE_PLACE(Y1, PARTICULIERE)
+PROPRIETE_PLACE(Y2, PARTICULIERE)
 
 // ---- pictures and fonts --------------------------------------------------------------------
 
@@ -307,8 +309,12 @@ ControleHote& ControleHote::Stretch(bool v)
     return *this;
 }
 
-QImage ControleHote::MouseIcon() const { return ELEMENT("MouseIcon").r->MouseIcon; }
-ControleHote& ControleHote::MouseIcon(const QImage& v) { ELEMENT("MouseIcon").Rares().MouseIcon = v; return *this; }
+QImage ControleHote::MouseIcon() const { return ELEMENT("MouseIcon").r->p->MouseIcon; }
+ControleHote& ControleHote::MouseIcon(const QImage& v)
+{
+    ELEMENT("MouseIcon").Rares().Particulieres().MouseIcon = v;
+    return *this;
+}
 
 double ControleHote::FontSize() const { return ELEMENT("FontSize").r->FontSize; }
 ControleHote& ControleHote::FontSize(double v)
@@ -417,20 +423,20 @@ ControleHote& ControleHote::SetFocus()
 
 // ---- progress bars -------------------------------------------------------------------------
 
-double ControleHote::Min() const { return ELEMENT("Min").r->Min; }
-double ControleHote::Max() const { return ELEMENT("Max").r->Max; }
-double ControleHote::Value() const { return ELEMENT("Value").r->Value; }
+double ControleHote::Min() const { return ELEMENT("Min").r->p->Min; }
+double ControleHote::Max() const { return ELEMENT("Max").r->p->Max; }
+double ControleHote::Value() const { return ELEMENT("Value").r->p->Value; }
 
 ControleHote& ControleHote::Max(double v)
 {
     ElementHote& e = ELEMENT("Max");
     Place(v, "Max");
-    if (!(v > e.r->Min))
+    if (!(v > e.r->p->Min))
         Refuser("Max", QStringLiteral("Valeur de propriété non valide (%1 : le maximum doit dépasser le minimum)")
                            .arg(TexteNombre(v)));
-    ProprietesRares& r = e.Rares();
-    r.Max = v;
-    r.Value = std::min(r.Value, v);
+    ProprietesParticulieres& p = e.Rares().Particulieres();
+    p.Max = v;
+    p.Value = std::min(p.Value, v);
     return *this;
 }
 
@@ -438,24 +444,26 @@ ControleHote& ControleHote::Value(double v)
 {
     ElementHote& e = ELEMENT("Value");
     Place(v, "Value");
-    if (!(v >= e.r->Min && v <= e.r->Max))
+    if (!(v >= e.r->p->Min && v <= e.r->p->Max))
         Refuser("Value", QStringLiteral("Valeur de propriété non valide (%1 hors de %2 à %3)")
-                             .arg(TexteNombre(v), TexteNombre(e.r->Min), TexteNombre(e.r->Max)));
-    e.Rares().Value = v;
+                             .arg(TexteNombre(v), TexteNombre(e.r->p->Min), TexteNombre(e.r->p->Max)));
+    e.Rares().Particulieres().Value = v;
     return *this;
 }
 
 // ---- common dialogs ------------------------------------------------------------------------
 
-PROPRIETE_TEXTE(DialogTitle, RARE)
-PROPRIETE_TEXTE(FileName, RARE)
-PROPRIETE_TEXTE(Filter, RARE)
-PROPRIETE_TEXTE(DefaultExt, RARE)
+PROPRIETE_TEXTE(DialogTitle, PARTICULIERE)
+PROPRIETE_TEXTE(FileName, PARTICULIERE)
+PROPRIETE_TEXTE(Filter, PARTICULIERE)
+PROPRIETE_TEXTE(DefaultExt, PARTICULIERE)
 
 ControleHote& ControleHote::ShowOpen()
 {
     ElementHote& e = ELEMENT("ShowOpen");
-    e.Rares().FileName = m_fenetre->Modele().dialogues().ShowOpen(e.r->DialogTitle, e.r->Filter, e.r->DefaultExt);
+    const ProprietesParticulieres& p = *e.r->p;
+    const QString choisi = m_fenetre->Modele().dialogues().ShowOpen(p.DialogTitle, p.Filter, p.DefaultExt);
+    e.Rares().Particulieres().FileName = choisi;
     return *this;
 }
 

@@ -28,26 +28,40 @@ struct ProprietesCourantes {
     QString Tag;
 };
 
+// The properties of a few kinds of control only (a line's ends, the mouse icon, a progress bar's range, a
+// dialog's texts), kept apart behind one pointer: the copy an element makes of its rare properties when it
+// writes one of them (a cell of a table its caption and tool tip) stays small.
+struct ProprietesParticulieres : QSharedData {
+    double X1 = 0, X2 = 0, Y1 = 0, Y2 = 0;
+    QImage MouseIcon;
+    double Min = 0, Max = 100, Value = 0;
+    QString DialogTitle, FileName, Filter, DefaultExt;
+};
+
 // The other properties, stored as written. A loaded element shares its template's until it writes one
 // of them; a template written after a load gets a copy of its own, so that what was loaded keeps the
-// values it got then.
+// values it got then. The particular ones are shared the same way by the copies.
 struct ProprietesRares : QSharedData {
     QString Caption;
     QString ToolTipText;
     Couleur ForeColor = 0;
     Couleur BorderColor = 0;
     int BorderStyle = 0;
-    double X1 = 0, X2 = 0, Y1 = 0, Y2 = 0;
     ImageHote Picture;
-    QImage MouseIcon;
     bool Stretch = false;
     bool AutoSize = false;
     bool AutoRedraw = false;
     bool FontBold = false;
     QString FontName = QStringLiteral("Arial");
     double FontSize = 8;
-    double Min = 0, Max = 100, Value = 0;
-    QString DialogTitle, FileName, Filter, DefaultExt;
+    QExplicitlySharedDataPointer<ProprietesParticulieres> p{new ProprietesParticulieres};
+
+    // The particular properties to write: its own copy first, when it shares them.
+    ProprietesParticulieres& Particulieres()
+    {
+        p.detach();
+        return *p;
+    }
 };
 
 struct GroupeHote;

@@ -61,15 +61,16 @@ void DessinerLigne(QPainter& p, const ElementHote& e, double unite)
         return;
     p.setCompositionMode(CompositionDe(e.c.DrawMode));
     p.setPen(QPen(CouleurQt(e.r->BorderColor), 0));
-    p.drawLine(QPoint(PixelDe(e.r->X1, unite), PixelDe(e.r->Y1, unite)),
-               QPoint(PixelDe(e.r->X2, unite), PixelDe(e.r->Y2, unite)));
+    const ProprietesParticulieres& fin = *e.r->p;
+    p.drawLine(QPoint(PixelDe(fin.X1, unite), PixelDe(fin.Y1, unite)), QPoint(PixelDe(fin.X2, unite), PixelDe(fin.Y2, unite)));
 }
 
 void DessinerProgression(QPainter& p, const ElementHote& e, const QRect& r)
 {
     p.fillRect(r, QColor(230, 230, 230));
     // The model keeps Min < Max and Value between them.
-    const double part = (e.r->Value - e.r->Min) / (e.r->Max - e.r->Min);
+    const ProprietesParticulieres& plage = *e.r->p;
+    const double part = (plage.Value - plage.Min) / (plage.Max - plage.Min);
     p.fillRect(QRect(r.topLeft(), QSize(static_cast<int>(std::clamp(part, 0.0, 1.0) * r.width()), r.height())),
                QColor(6, 176, 37));
     Contour(p, r, QColor(188, 188, 188));
@@ -108,9 +109,10 @@ public:
 
     bool Rencontre(const ElementHote& e) const
     {
-        if (e.genre == GenreControle::Line)
-            return Rencontre(std::min(e.r->X1, e.r->X2), std::min(e.r->Y1, e.r->Y2), std::max(e.r->X1, e.r->X2),
-                             std::max(e.r->Y1, e.r->Y2));
+        if (e.genre == GenreControle::Line) {
+            const ProprietesParticulieres& l = *e.r->p;
+            return Rencontre(std::min(l.X1, l.X2), std::min(l.Y1, l.Y2), std::max(l.X1, l.X2), std::max(l.Y1, l.Y2));
+        }
         return Rencontre(e.c.Left, e.c.Top, e.c.Left + e.c.Width, e.c.Top + e.c.Height);
     }
 
