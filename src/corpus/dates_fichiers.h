@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shared/contexte.h"
 #include "platform/dates_fichier.h"
+#include "shared/contexte.h"
 #include "shared/fichiers.h"
 
 #include <QString>

@@ -14,7 +14,6 @@
 
 #include <QtConcurrent/QtConcurrentMap>
 #include <cmath>
-#include <numeric>
 #include <vector>
 
 namespace pavelin {

@@ -164,7 +164,8 @@ RetranscriptionLue Resumer(QStringView texte, const LectureEntretiens& lecture, 
     RetranscriptionLue lue;
     if (lecture.avecAttributs)
         lue.attributs = LireSectionAttributs(texte);
-    lue.duree = EnFlottant(lecture.nombres.Lire(texte.first(FinDeLigne(texte, 0))).value_or(0));  // an empty file: no number
+    // An empty file has no number.
+    lue.duree = EnFlottant(lecture.nombres.Lire(texte.first(FinDeLigne(texte, 0))).value_or(0));
     LireExtraits(texte, LireObservations(texte, lue), lecture.nombres, brouillon, lue);
     return lue;
 }

@@ -15,8 +15,7 @@ class AttributsLus;
 // keeps the values read before. With `lus`, each transcription's attribute section is kept there for the
 // data table of the same opening, which then need not read the file again.
 //
-// With `jointes`, other files of the interviews are read on the same threads as their transcriptions (see
-// LecturesJointes).
+// With `jointes`, other files of the interviews are read on the same threads as their transcriptions.
 struct LecturesJointes;
 void Lire_Retranscriptions(Contexte& ctx, std::int16_t Debut, std::int16_t Fin, AttributsLus* lus = nullptr,
                            LecturesJointes* jointes = nullptr);
