@@ -6,9 +6,9 @@
 
 #include <QBuffer>
 #include <QHash>
-#include <QMutex>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QMutex>
 #include <QtEndian>
 #include <cstdlib>
 #include <optional>
