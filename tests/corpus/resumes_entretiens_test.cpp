@@ -177,7 +177,7 @@ TEST(Lire_Retranscriptions, WhatFollowsABoxIsReadAfterIt)
     const std::int16_t sansRtr = corpus.AjouterEntretienTranscrit("sans_rtr.wav", "20");
     ASSERT_TRUE(QFile::remove(corpus.Chemin("sans_rtr.Rtr")));
     std::vector<std::int16_t> suivants;
-    for (int k = 0; k < 600; ++k)  // more than one reads ahead at once
+    for (int k = 0; k < 600; ++k)  // more than one passage of reading ahead
         suivants.push_back(corpus.AjouterEntretienTranscrit(QStringLiteral("e%1.wav").arg(k), "30"));
     corpus.t.dialogues.pendantLesBoites = {
         [&] { corpus.EcrireLignes("sans_son.Rtr", {"11"}); },
