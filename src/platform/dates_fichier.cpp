@@ -47,9 +47,12 @@ std::optional<DatesFichier> LireDatesFichier(const QString& chemin, const QTimeZ
     // A TZ naming no zone known to the system gives no zone: the C library then keeps to UTC, and so do we,
     // rather than leave every date empty.
     const QTimeZone zone = fuseau.isValid() ? fuseau : QTimeZone::utc();
-    // To the second, the fraction dropped.
-    return DatesFichier{QDateTime::fromSecsSinceEpoch(etat->creation, zone),
-                        QDateTime::fromSecsSinceEpoch(etat->ecriture, zone)};
+    // To the second, the fraction dropped. A file written once has both dates alike: converted once, as the
+    // conversion in a time zone costs more than the rest of the reading.
+    const QDateTime ecriture = QDateTime::fromSecsSinceEpoch(etat->ecriture, zone);
+    const QDateTime creation =
+        etat->creation == etat->ecriture ? ecriture : QDateTime::fromSecsSinceEpoch(etat->creation, zone);
+    return DatesFichier{creation, ecriture};
 }
 
 }  // namespace pavelin
