@@ -2,13 +2,14 @@
 
 #include "shared/chemins.h"
 
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
 #include <filesystem>
+#include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -104,11 +105,20 @@ const IndexDossiers::Dossier& IndexDossiers::Lister(const QString& dossier)
     if (liste != m_dossiers.end())
         return *liste;
     Dossier noms;
-    // Hidden files are left out, as QDir::Hidden is not asked for.
-    QDirIterator entrees(resolu, QDir::Files | QDir::NoDotAndDotDot);
-    while (entrees.hasNext()) {
-        entrees.next();
-        const QString nom = entrees.fileName();
+    // The entries' kinds come with their names: only a link, or an entry of a file system that gives no
+    // kind, costs a look at what it is. Hidden files are left out; a link counts as what it leads to.
+    const std::unique_ptr<DIR, int (*)(DIR*)> flux(::opendir(QFile::encodeName(resolu).constData()), ::closedir);
+    while (const dirent* entree = flux ? ::readdir(flux.get()) : nullptr) {
+        if (entree->d_name[0] == '.')
+            continue;
+        bool fichier = entree->d_type == DT_REG;
+        if (entree->d_type == DT_LNK || entree->d_type == DT_UNKNOWN) {
+            struct stat etat {};
+            fichier = ::fstatat(::dirfd(flux.get()), entree->d_name, &etat, 0) == 0 && S_ISREG(etat.st_mode);
+        }
+        if (!fichier)
+            continue;
+        const QString nom = QFile::decodeName(entree->d_name);
         const QString cle = nom.toCaseFolded();
         const auto deja = noms.find(cle);
         if (deja == noms.end())

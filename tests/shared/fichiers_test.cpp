@@ -31,14 +31,18 @@ using test::EcrireOctets;
 using test::LireOctets;
 
 // Catches a lookup that is case-sensitive, prefers a case variant to the exact name, picks one of several
-// variants at random, or takes a folder or a hidden file for a file; alone or through a folder index that
-// serves every look-up.
+// variants at random, or takes a folder, a hidden file, a pipe or a link to anything but a file for a file;
+// alone or through a folder index that serves every look-up.
 TEST(TrouverFichier, ExactNameFirstThenTheOneCaseInsensitiveMatch)
 {
     QTemporaryDir d;
     for (const QString nom : {"seul.rtr", "Exact.wav", "EXACT.wav", "Double.txt", "DOUBLE.txt", ".cache.rtr", "Été.Lct"})
         ASSERT_TRUE(EcrireOctets(d.filePath(nom), "x"));
     ASSERT_TRUE(QDir(d.path()).mkdir("Dossier.Rtr"));
+    ASSERT_TRUE(QFile::link("seul.rtr", d.filePath("Lien.Rtr")));
+    ASSERT_TRUE(QFile::link("Dossier.Rtr", d.filePath("VersDossier.Rtr")));
+    ASSERT_TRUE(QFile::link("absent.rtr", d.filePath("Brise.Rtr")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(d.filePath("Tube.Rtr")).constData(), 0600), 0);
     const struct { const char* demande; const char* trouve; } cas[] = {
         {"seul.rtr", "seul.rtr"},
         {"SEUL.Rtr", "seul.rtr"},
@@ -51,6 +55,10 @@ TEST(TrouverFichier, ExactNameFirstThenTheOneCaseInsensitiveMatch)
         {".CACHE.rtr", ""},
         {"absent.wav", ""},
         {"ÉTÉ.lct", "Été.Lct"},
+        {"lien.rtr", "Lien.Rtr"},
+        {"versdossier.rtr", ""},
+        {"brise.rtr", ""},
+        {"tube.rtr", ""},
     };
     IndexDossiers index;
     for (const auto& c : cas) {
