@@ -1,6 +1,7 @@
 #include "host/element_hote.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <new>
 
@@ -28,6 +29,15 @@ ElementHote& ReserveElements::Nouveau()
     if (!m_libres.empty()) {
         ElementHote& e = *m_libres.back();
         m_libres.pop_back();
+        // Elements are given out one after the other, each written at once: the one given a few calls
+        // from now is fetched into the cache while this one is being written.
+        constexpr std::size_t Avance = 8;
+        if (m_libres.size() >= Avance) {
+            constexpr std::uintptr_t Ligne = 64;
+            const auto prochain = reinterpret_cast<std::uintptr_t>(m_libres[m_libres.size() - Avance]);
+            for (std::uintptr_t l = prochain & ~(Ligne - 1); l < prochain + sizeof(ElementHote); l += Ligne)
+                __builtin_prefetch(reinterpret_cast<const void*>(l), 1);
+        }
         return e;
     }
     if (m_utilisesDernierBloc == TailleBloc) {
