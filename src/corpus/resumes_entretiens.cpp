@@ -8,12 +8,14 @@
 #include "shared/sections.h"
 #include "shared/textes.h"
 
+#include <QFuture>
 #include <QMutex>
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace pavelin {
@@ -209,17 +211,40 @@ void Appliquer(RetranscriptionLue& lue, EtatCorpus& corpus, int i)
     corpus.XtrTpsEnt.Modifier(i) = std::move(lue.temps);
 }
 
-// The files of interviews `debut` to `fin`, read on all cores.
-std::vector<EntretienLu> LireEnParallele(const EtatCorpus& corpus, LectureEntretiens& lecture,
-                                         const LecturesJointes* jointes, int debut, int fin, bool datesDuPremier)
-{
-    std::vector<EntretienLu> lus(static_cast<std::size_t>(fin - debut + 1));
-    for (std::size_t k = 0; k < lus.size(); ++k)
-        lus[k].numero = debut + static_cast<int>(k);
-    lus.front().avecDates = datesDuPremier;
-    QtConcurrent::blockingMap(lus, [&](EntretienLu& lu) { LireEntretien(corpus, lecture, jointes, lu); });
-    return lus;
-}
+// The files of interviews `debut` to `fin`, read on all cores while the caller goes on.
+class Passage {
+public:
+    Passage(const EtatCorpus& corpus, LectureEntretiens& lecture, const LecturesJointes* jointes, int debut, int fin,
+            bool datesDuPremier)
+        : m_lus(static_cast<std::size_t>(fin - debut + 1))
+    {
+        for (std::size_t k = 0; k < m_lus.size(); ++k)
+            m_lus[k].numero = debut + static_cast<int>(k);
+        m_lus.front().avecDates = datesDuPremier;
+        m_lecture = QtConcurrent::map(m_lus, [&corpus, &lecture, jointes](EntretienLu& lu) {
+            LireEntretien(corpus, lecture, jointes, lu);
+        });
+    }
+    // What is still being read is of no use: the reading stops at the interview it is at.
+    ~Passage()
+    {
+        m_lecture.cancel();
+        m_lecture.waitForFinished();
+    }
+    Passage(const Passage&) = delete;  // the threads write into m_lus
+    Passage& operator=(const Passage&) = delete;
+
+    int Fin() const { return m_lus.back().numero; }
+    std::vector<EntretienLu>& Lus()
+    {
+        m_lecture.waitForFinished();
+        return m_lus;
+    }
+
+private:
+    std::vector<EntretienLu> m_lus;
+    QFuture<void> m_lecture;
+};
 
 }  // namespace
 
@@ -227,43 +252,63 @@ void Lire_Retranscriptions(Contexte& ctx, std::int16_t Debut, std::int16_t Fin, 
                            LecturesJointes* jointes)
 {
     EtatCorpus& corpus = ctx.corpus;
+    const int premier = std::max<int>(Debut, 0);
+    if (Fin < premier)
+        return;
+    // The table holds every interview of the range before any is read: writing one past its end would
+    // move the others while the threads read their names.
+    if (corpus.Entretiens.Taille() <= static_cast<std::size_t>(Fin))
+        corpus.Entretiens.Modifier(Fin);
     LectureEntretiens lecture(lus != nullptr);
     // The files are read ahead, some interviews at a time, and taken in order. After a box, what was read
     // ahead of it is read again: a file edited while a box is up is taken as it stands when the box closes.
     // The reading ahead then starts again from one interview, doubling, so that a corpus whose files are
-    // mostly missing is not read many times over.
+    // mostly missing is not read many times over. While the main thread takes one passage, the next one is
+    // being read.
     constexpr int PlusGrandPassage = 256;
     int passage = PlusGrandPassage;
-    int i = std::max<int>(Debut, 0);
-    bool datesDuPremier = true;
-    while (i <= Fin) {
-        std::vector<EntretienLu> entretiens =
-            LireEnParallele(corpus, lecture, jointes, i, std::min(int{Fin}, i + passage - 1), datesDuPremier);
+    const auto lancer = [&](int debut, bool datesDuPremier) -> std::unique_ptr<Passage> {
+        if (debut > Fin)
+            return nullptr;
+        auto lance = std::make_unique<Passage>(corpus, lecture, jointes, debut, std::min(int{Fin}, debut + passage - 1),
+                                               datesDuPremier);
         passage = std::min(2 * passage, PlusGrandPassage);
-        datesDuPremier = true;
-        for (EntretienLu& lu : entretiens) {
-            i = lu.numero + 1;
+        return lance;
+    };
+    std::unique_ptr<Passage> courant = lancer(premier, true), suivant;
+    while (courant) {
+        if (!suivant)
+            suivant = lancer(courant->Fin() + 1, true);
+        std::optional<int> boite;  // where the reading starts again after a box
+        bool datesDuPremier = true;
+        for (EntretienLu& lu : courant->Lus()) {
+            if (lu.avecDates && !lu.dates)
+                suivant.reset();  // nothing is read while a box is up
             if (lu.avecDates && !Appliquer_DatesFichier(ctx, static_cast<std::int16_t>(lu.numero),
                                                         corpus.RepProjet + corpus.Entretiens[lu.numero].Fichier,
                                                         lu.dates)) {
-                i = lu.numero;  // its transcription is read after the box
+                boite = lu.numero;  // its transcription is read after the box
                 datesDuPremier = false;
-                passage = 1;
-                if (jointes)
-                    jointes->boite = true;
                 break;
             }
             if (lus)
                 lus->Garder(static_cast<std::int16_t>(lu.numero),
                             lu.retranscription ? std::move(lu.retranscription->attributs) : std::nullopt);
             if (!lu.retranscription) {
+                suivant.reset();
                 SignalerRetranscriptionAbsente(ctx, corpus.Entretiens[lu.numero]);
-                passage = 1;
-                if (jointes)
-                    jointes->boite = true;
+                boite = lu.numero + 1;
                 break;
             }
             Appliquer(*lu.retranscription, corpus, lu.numero);
+        }
+        if (boite) {
+            if (jointes)
+                jointes->boite = true;
+            passage = 1;
+            courant = lancer(*boite, datesDuPremier);
+        } else {
+            courant = std::move(suivant);
         }
     }
 }
