@@ -81,12 +81,9 @@ double LargeurALEchelle(double largeurModele, float Duree, float Durmax)
     return part > 0 ? largeurModele * part : 0;
 }
 
-// A cached waveform picture; nothing when it cannot be read. Only a regular file is opened: a pipe named
-// like one would hold the reading.
+// A cached waveform picture; nothing when it cannot be read.
 std::optional<ImageHote> LireImage(const QString& chemin)
 {
-    if (!FichierOrdinaire(chemin).Ouvert())
-        return std::nullopt;
     try {
         return OuvrirPicture(chemin);
     } catch (const HostError&) {

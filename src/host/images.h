@@ -34,9 +34,9 @@ private:
 // the empty path gives no picture. A missing or unreadable file throws HostError.
 QImage LoadPicture(const QString& chemin);
 
-// LoadPicture, with the same refusals, but an uncompressed true-colour BMP that holds all its rows is only
-// checked now (its header and length) and decoded when its pixels are first needed; other files are
-// decoded at once.
+// LoadPicture, with the same refusals and that of anything but a regular file, but an uncompressed
+// true-colour BMP that holds all its rows is only checked now (its header and length) and decoded when its
+// pixels are first needed; other files are decoded at once.
 ImageHote OuvrirPicture(const QString& chemin);
 
 // Writes a picture as a 24-bit BMP file. The file appears whole or not at all: it is written

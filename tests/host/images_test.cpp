@@ -6,10 +6,12 @@
 #include "support/contexte_test.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QtEndian>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace pavelin {
 namespace {
@@ -93,6 +95,11 @@ TEST(Images, FichiersRefuses)
     EXPECT_THROW(LoadPicture(dossier.filePath("absent.bmp")), HostError);
     EXPECT_TRUE(OuvrirPicture(QString()).isNull());
     EXPECT_THROW(OuvrirPicture(dossier.filePath("absent.bmp")), HostError);
+    // Neither waits on a pipe nor takes a folder for a picture.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dossier.filePath("tube.bmp")).constData(), 0600), 0);
+    EXPECT_THROW(OuvrirPicture(dossier.filePath("tube.bmp")), HostError);
+    ASSERT_TRUE(QDir(dossier.path()).mkdir("dossier.bmp"));
+    EXPECT_THROW(OuvrirPicture(dossier.filePath("dossier.bmp")), HostError);
 
     const QString bon = dossier.filePath("bon.bmp");
     SavePicture(Dessin(), bon);
