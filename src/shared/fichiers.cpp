@@ -65,9 +65,14 @@ QString IndexDossiers::Trouver(const QString& chemin)
 {
     if (chemin.isEmpty())
         return QString();
-    const QFileInfo exact(chemin);
-    if (exact.isFile() && !FichierCache(chemin))
+    if (QFileInfo(chemin).isFile() && !FichierCache(chemin))
         return chemin;
+    return TrouverDansLeDossier(chemin);
+}
+
+QString IndexDossiers::TrouverDansLeDossier(const QString& chemin)
+{
+    const QFileInfo exact(chemin);
     const QString nom = exact.fileName();
     if (nom.isEmpty())
         return QString();

@@ -49,6 +49,10 @@ QString TrouverFichier(const QString& chemin);
 class IndexDossiers {
 public:
     QString Trouver(const QString& chemin);
+    // Trouver, the exact name left out: the one name of the folder that equals it without regard to case,
+    // which may be that name itself. For a file whose exact name was just tried, as no look at it is then
+    // needed.
+    QString TrouverDansLeDossier(const QString& chemin);
 
     // Whether Trouver takes two paths for one name: the same folder as the system resolves it, names equal
     // without regard to case, whether or not the file exists yet.
@@ -85,7 +89,7 @@ auto LireFichierTrouve(const QString& chemin, Lecture lire, IndexDossiers* index
         if (auto lu = lire(chemin))
             return lu;
     }
-    const QString trouve = index ? index->Trouver(chemin) : TrouverFichier(chemin);
+    const QString trouve = index ? index->TrouverDansLeDossier(chemin) : IndexDossiers().TrouverDansLeDossier(chemin);
     if (trouve.isEmpty() || trouve == chemin)
         return std::nullopt;
     return lire(trouve);
