@@ -42,10 +42,11 @@ private:
 };
 
 // What reading one transcription needs for a while: the buffer its text is read into, the list of its
-// markers and the texts of the theme codes met so far.
+// markers with their times, and the texts of the theme codes met so far.
 struct Brouillon {
     QString texte;
     std::vector<Marqueur> marqueurs;
+    std::vector<QStringView> temps;
     ThemesPartages themes;
 };
 
@@ -133,14 +134,19 @@ qsizetype LireObservations(QStringView texte, RetranscriptionLue& lue)
 }
 
 // The extracts from `debut` on: markers alternate, opening and closing extracts. The rows are made at
-// their size: the hundreds of thousands of rows of a large corpus would otherwise hold room to grow.
+// their size: the hundreds of thousands of rows of a large corpus would otherwise hold room to grow. Their
+// times' texts share one buffer.
 void LireExtraits(QStringView texte, qsizetype debut, const LecteurNombres& nombres, Brouillon& brouillon,
                   RetranscriptionLue& lue)
 {
     std::vector<Marqueur>& marqueurs = brouillon.marqueurs;
     marqueurs.clear();
-    for (auto trouve = MarqueurSuivant(texte, debut); trouve; trouve = MarqueurSuivant(texte, trouve->suivante))
+    brouillon.temps.clear();
+    for (auto trouve = MarqueurSuivant(texte, debut); trouve; trouve = MarqueurSuivant(texte, trouve->suivante)) {
         marqueurs.push_back(trouve->marqueur);
+        brouillon.temps.push_back(trouve->marqueur.temps);
+    }
+    std::vector<QString> textesDesTemps = CopiesPartagees(brouillon.temps);
     const std::size_t n = (marqueurs.size() + 1) / 2;
     for (Tableau<QString>* table : {&lue.debuts, &lue.fins, &lue.themes})
         table->Redimensionner(n);
@@ -148,13 +154,13 @@ void LireExtraits(QStringView texte, qsizetype debut, const LecteurNombres& nomb
     const auto temps = [&](QStringView t) { return nombres.Lire(t).value_or(PasUnNombre); };
     for (std::size_t k = 1; k <= n; ++k) {
         const Marqueur& ouverture = marqueurs[2 * k - 2];
-        lue.debuts.Modifier(k) = ouverture.temps.toString();
+        lue.debuts.Modifier(k) = std::move(textesDesTemps[2 * k - 2]);
         lue.themes.Modifier(k) = brouillon.themes.Texte(ouverture.theme);
         BornesExtrait& extrait = lue.temps.emplace_back(BornesExtrait{temps(ouverture.temps), PasUnNombre});
         if (2 * k - 1 == marqueurs.size())
             break;  // left open: no end
         const Marqueur& fermeture = marqueurs[2 * k - 1];
-        lue.fins.Modifier(k) = fermeture.temps.toString();
+        lue.fins.Modifier(k) = std::move(textesDesTemps[2 * k - 1]);
         extrait.fin = temps(fermeture.temps);
         if (!std::isnan(extrait.debut) && !std::isnan(extrait.fin))  // times that are no numbers add nothing
             lue.somme += extrait.fin - extrait.debut;

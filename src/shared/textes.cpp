@@ -1,5 +1,7 @@
 #include "shared/textes.h"
 
+#include <algorithm>
+
 namespace pavelin {
 
 QString AvecSautsDeLigne(QString texte)
@@ -18,6 +20,35 @@ QString TextesDesNombres::Texte(int nombre)
     if (texte.isEmpty())
         texte = QString::number(nombre);
     return texte;
+}
+
+std::vector<QString> CopiesPartagees(const std::vector<QStringView>& textes)
+{
+    // Each text is followed in the buffer by the 0 that ends every text, so that a copy ends as any other.
+    qsizetype taille = 0;
+    for (const QStringView texte : textes)
+        taille += texte.size() + 1;
+    QString tampon(taille, Qt::Uninitialized);
+    char16_t* ecrit = reinterpret_cast<char16_t*>(tampon.data());
+    for (const QStringView texte : textes) {
+        ecrit = std::copy(texte.utf16(), texte.utf16() + texte.size(), ecrit);
+        *ecrit++ = u'\0';
+    }
+    std::vector<QString> copies;
+    copies.reserve(textes.size());
+    qsizetype position = 0;
+    for (const QStringView texte : textes) {
+        if (texte.isEmpty()) {
+            copies.push_back(texte.toString());  // no characters to share
+        } else {
+            QString::DataPointer partage = tampon.data_ptr();  // one more user of the buffer
+            partage.ptr += position;
+            partage.size = texte.size();
+            copies.emplace_back(std::move(partage));
+        }
+        position += texte.size() + 1;
+    }
+    return copies;
 }
 
 std::optional<quint64> CleDeCodeCourt(QStringView code)
