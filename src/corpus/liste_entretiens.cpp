@@ -124,14 +124,17 @@ CompagnonsLus LireCompagnons(const EtatCorpus& corpus, int i, float Duree, Index
 
 // The companion files of the rows Debut to Fin, by row. Read with the summaries, on the same threads; those
 // the summaries did not read, or read before a box, are read on all cores once the summaries are done:
-// nothing comes between their reading and their use but the building of the rows.
+// nothing comes between their reading and their use but the building of the rows. Most rows lack a
+// companion file, which is then looked for in its folder's listing: the first row read lists the folder,
+// and while it does, the other threads leave their rows' files for later and read on.
 class CompagnonsDesLignes {
 public:
     CompagnonsDesLignes(const EtatCorpus& corpus, int Debut, int Fin)
         : m_corpus(corpus), m_debut(Debut), m_lus(static_cast<std::size_t>(std::max(0, Fin - Debut + 1)))
     {
         jointes.lire = [this](int i, float Duree) {
-            if (i >= m_debut && i - m_debut < static_cast<int>(m_lus.size()))
+            if (i >= m_debut && i - m_debut < static_cast<int>(m_lus.size())
+                && m_dossiers.ListerSansAttendre(NomCompagnonEntretien(m_corpus, i, u"Lct")))
                 m_lus[static_cast<std::size_t>(i - m_debut)] = LireCompagnons(m_corpus, i, Duree, m_dossiers);
         };
     }

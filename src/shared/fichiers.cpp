@@ -78,10 +78,19 @@ QString IndexDossiers::TrouverDansLeDossier(const QString& chemin)
         return QString();
     // Folded as QString::compare(Qt::CaseInsensitive) compares.
     const QString cle = nom.toCaseFolded();
-    const QMutexLocker verrou(&m_verrou);
-    const QString trouve = Lister(exact.path()).value(cle);
+    QMutexLocker verrou(&m_verrou);
+    const QString trouve = Lister(verrou, exact.path(), true)->value(cle);
     // The folder as it was asked for, the name as the folder holds it.
     return trouve.isEmpty() ? QString() : chemin.chopped(nom.size()) + trouve;
+}
+
+bool IndexDossiers::ListerSansAttendre(const QString& chemin)
+{
+    if (chemin.isEmpty())
+        return true;  // no file, no folder to list
+    const QString dossier = QFileInfo(chemin).path();
+    QMutexLocker verrou(&m_verrou);
+    return Lister(verrou, dossier, false) != nullptr;
 }
 
 bool IndexDossiers::MemeNom(const QString& a, const QString& b)
@@ -103,16 +112,15 @@ QString IndexDossiers::Resoudre(const QString& dossier)
     return *resolu;
 }
 
-const IndexDossiers::Dossier& IndexDossiers::Lister(const QString& dossier)
+namespace {
+
+// The visible regular files of a folder, by their case-folded names. The entries' kinds come with their
+// names: only a link, or an entry of a file system that gives no kind, costs a look at what it is. A link
+// counts as what it leads to.
+QHash<QString, QString> LireDossier(const QString& dossier)
 {
-    const QString resolu = Resoudre(dossier);
-    auto liste = m_dossiers.find(resolu);
-    if (liste != m_dossiers.end())
-        return *liste;
-    Dossier noms;
-    // The entries' kinds come with their names: only a link, or an entry of a file system that gives no
-    // kind, costs a look at what it is. Hidden files are left out; a link counts as what it leads to.
-    const std::unique_ptr<DIR, int (*)(DIR*)> flux(::opendir(QFile::encodeName(resolu).constData()), ::closedir);
+    QHash<QString, QString> noms;
+    const std::unique_ptr<DIR, int (*)(DIR*)> flux(::opendir(QFile::encodeName(dossier).constData()), ::closedir);
     while (const dirent* entree = flux ? ::readdir(flux.get()) : nullptr) {
         if (entree->d_name[0] == '.')
             continue;
@@ -131,7 +139,40 @@ const IndexDossiers::Dossier& IndexDossiers::Lister(const QString& dossier)
         else
             deja->clear();  // several candidates: none is the file meant
     }
-    return *m_dossiers.insert(resolu, std::move(noms));
+    return noms;
+}
+
+}  // namespace
+
+const IndexDossiers::Dossier* IndexDossiers::Lister(QMutexLocker<QMutex>& verrou, const QString& dossier,
+                                                    bool attendre)
+{
+    const QString resolu = Resoudre(dossier);
+    for (auto liste = m_dossiers.constFind(resolu); liste != m_dossiers.cend(); liste = m_dossiers.constFind(resolu)) {
+        if (*liste)
+            return &**liste;
+        if (!attendre)
+            return nullptr;
+        m_liste.wait(&m_verrou);
+    }
+    // Being read: the other threads that need it wait for it rather than read it too, and those reading
+    // other folders go on.
+    m_dossiers.insert(resolu, std::nullopt);
+    verrou.unlock();
+    Dossier noms;
+    try {
+        noms = LireDossier(resolu);
+    } catch (...) {
+        verrou.relock();
+        m_dossiers.remove(resolu);  // the next look-up reads it again
+        m_liste.wakeAll();
+        throw;
+    }
+    verrou.relock();
+    std::optional<Dossier>& place = m_dossiers[resolu];
+    place = std::move(noms);
+    m_liste.wakeAll();
+    return &*place;
 }
 
 bool MemeFichier(const QString& a, const QString& b)

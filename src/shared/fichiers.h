@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QMutex>
+#include <QWaitCondition>
 #include <QString>
 #include <QStringView>
 #include <optional>
@@ -45,7 +46,7 @@ QString TrouverFichier(const QString& chemin);
 // of which may be missing: each folder is listed once, at its first look-up, instead of at every one,
 // whatever its spelling (`./`, `sous/../`, a link to it): a folder is the one the system resolves. The
 // folders are seen as they were then; an index lives as long as one pass over a table. Threads reading
-// ahead may share one.
+// ahead may share one: a folder is listed by the first that needs it, while the others wait for it.
 class IndexDossiers {
 public:
     QString Trouver(const QString& chemin);
@@ -53,6 +54,9 @@ public:
     // which may be that name itself. For a file whose exact name was just tried, as no look at it is then
     // needed.
     QString TrouverDansLeDossier(const QString& chemin);
+    // Whether the folder of `chemin` is listed, this thread listing it first unless another one is at it:
+    // a reader that should not wait can leave for later what needs the listing. The empty path needs none.
+    bool ListerSansAttendre(const QString& chemin);
 
     // Whether Trouver takes two paths for one name: the same folder as the system resolves it, names equal
     // without regard to case, whether or not the file exists yet.
@@ -62,13 +66,17 @@ private:
     // A folder's visible regular files: their names by their case-folded names, an empty name where
     // several fold alike.
     using Dossier = QHash<QString, QString>;
-    const Dossier& Lister(const QString& dossier);
+    // The folder's names, read first unless another thread is reading them: this one then waits for them,
+    // or, when it should not wait, gets nothing. Called with m_verrou held (by `verrou`), and let go while
+    // the folder is read.
+    const Dossier* Lister(QMutexLocker<QMutex>& verrou, const QString& dossier, bool attendre);
     // The folder as the system resolves it; as written when it does not exist.
     QString Resoudre(const QString& dossier);
 
     QMutex m_verrou;  // over the two tables
+    QWaitCondition m_liste;  // a folder read
     QHash<QString, QString> m_resolus;  // by the folder as written
-    QHash<QString, Dossier> m_dossiers;  // by the folder resolved
+    QHash<QString, std::optional<Dossier>> m_dossiers;  // by the folder resolved; empty while being read
 };
 
 // Whether a hidden file's exact name is read: the files of the corpus never are, but a sound's dates

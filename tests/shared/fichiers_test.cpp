@@ -4,12 +4,15 @@
 #include "shared/fichier_texte.h"
 #include "support/fichiers_test.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <atomic>
+#include <dirent.h>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 // While above 0, a read gives at most that many bytes, as network and FUSE file systems may.
@@ -21,6 +24,23 @@ extern "C" ssize_t read(int descripteur, void* tampon, size_t taille)
     static const auto systeme = reinterpret_cast<Read>(dlsym(RTLD_NEXT, "read"));
     const int max = lectureMax;
     return systeme(descripteur, tampon, max > 0 ? std::min<size_t>(taille, max) : taille);
+}
+
+// The folder whose listing is held at its start until `lacher` is set, and how many times it was opened.
+static QByteArray dossierRetenu;
+static std::atomic<int> ouverturesRetenu{0};
+static std::atomic<bool> lacher{false};
+
+extern "C" DIR* opendir(const char* nom)
+{
+    using Opendir = DIR* (*)(const char*);
+    static const auto systeme = reinterpret_cast<Opendir>(dlsym(RTLD_NEXT, "opendir"));
+    if (!dossierRetenu.isEmpty() && dossierRetenu == nom) {
+        ++ouverturesRetenu;
+        while (!lacher)
+            std::this_thread::yield();
+    }
+    return systeme(nom);
 }
 
 namespace pavelin {
@@ -93,6 +113,35 @@ TEST(IndexDossiers, ListsEachFolderOnceAtItsFirstLookUp)
     IndexDossiers suivant;
     EXPECT_EQ(suivant.Trouver(d.filePath("a/E3.Lct")), d.filePath("a/e3.lct"));
     EXPECT_EQ(suivant.Trouver(d.filePath("a/E1.Lct")), QString());
+}
+
+// Catches threads that read one folder each (a folder of thousands of files read by every thread at
+// once), a thread that waits for another's listing where it was told not to, or one folder's listing held
+// up by another's.
+TEST(IndexDossiers, AFolderBeingListedIsListedOnceAndWaitedForUnlessAsked)
+{
+    QTemporaryDir d;
+    ASSERT_TRUE(QDir(d.path()).mkdir("a") && QDir(d.path()).mkdir("b"));
+    ASSERT_TRUE(EcrireOctets(d.filePath("a/e1.lct"), "x"));
+    ASSERT_TRUE(EcrireOctets(d.filePath("b/e2.lct"), "x"));
+    dossierRetenu = QFile::encodeName(QFileInfo(d.filePath("a")).canonicalFilePath());
+    IndexDossiers index;
+    QString premier, second;
+    std::thread lecteur([&] { premier = index.Trouver(d.filePath("a/E1.Lct")); });
+    while (ouverturesRetenu == 0)
+        std::this_thread::yield();
+    EXPECT_FALSE(index.ListerSansAttendre(d.filePath("a/E3.Lct")));
+    EXPECT_EQ(index.Trouver(d.filePath("b/E2.Lct")), d.filePath("b/e2.lct"));
+    std::thread attente([&] { second = index.Trouver(d.filePath("a/E1.LCT")); });
+    lacher = true;
+    lecteur.join();
+    attente.join();
+    EXPECT_EQ(premier, d.filePath("a/e1.lct"));
+    EXPECT_EQ(second, d.filePath("a/e1.lct"));
+    EXPECT_TRUE(index.ListerSansAttendre(d.filePath("a/E3.Lct")));
+    EXPECT_TRUE(index.ListerSansAttendre(QString()));
+    EXPECT_EQ(ouverturesRetenu, 1);
+    dossierRetenu.clear();
 }
 
 // Catches an index that keys its listings by the folder as written: every spelling of one folder (`./`,
