@@ -54,13 +54,7 @@ void EssayerEntree(QByteArrayView entree)
         image = LoadPicture(chemin);
     } catch (const HostError&) {
         // refused: the caller shows why; a picture opened for later decoding is refused alike
-        bool refusee = false;
-        try {
-            OuvrirPicture(chemin);
-        } catch (const HostError&) {
-            refusee = true;
-        }
-        VERIFIER(refusee);
+        VERIFIER(!OuvrirPicture(chemin));
         return;
     }
     VERIFIER(!image.isNull() && image.width() > 0 && image.height() > 0);
@@ -68,9 +62,9 @@ void EssayerEntree(QByteArrayView entree)
 
     // Opened for later decoding, the picture has that size at once, and that size and format once decoded
     // (not always those pixels: the rows a short file lacks are left undefined by each decoding).
-    const ImageHote ouverte = OuvrirPicture(chemin);
-    VERIFIER(ouverte.Taille() == image.size());
-    const QImage decodee = ouverte.Pixels();
+    const std::optional<ImageHote> ouverte = OuvrirPicture(chemin);
+    VERIFIER(ouverte && ouverte->Taille() == image.size());
+    const QImage decodee = ouverte->Pixels();
     VERIFIER(decodee.size() == image.size() && decodee.format() == image.format());
     if (static_cast<qint64>(image.width()) * image.height() > 1 << 20)
         return;  // large pictures are loaded, but saving them at every input would slow the search down

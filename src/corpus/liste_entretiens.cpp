@@ -4,7 +4,6 @@
 #include "corpus/ecoute.h"
 #include "corpus/resumes_entretiens.h"
 #include "data/surlignage_entretien.h"
-#include "host/host_error.h"
 #include "host/images.h"
 #include "host/modele_hote.h"
 #include "platform/dialogues.h"
@@ -81,16 +80,6 @@ double LargeurALEchelle(double largeurModele, float Duree, float Durmax)
     return part > 0 ? largeurModele * part : 0;
 }
 
-// A cached waveform picture; nothing when it cannot be read.
-std::optional<ImageHote> LireImage(const QString& chemin)
-{
-    try {
-        return OuvrirPicture(chemin);
-    } catch (const HostError&) {
-        return std::nullopt;
-    }
-}
-
 // Rows being rebuilt go first, each array by its own elements: one left short by an interrupted call
 // does not stop the others.
 void RetirerLignes(FenetreHote& f, int Debut, int Fin)
@@ -118,7 +107,7 @@ CompagnonsLus LireCompagnons(const EtatCorpus& corpus, int i, float Duree, Index
     CompagnonsLus lu;
     lu.ecoutes = LireEcoutes(corpus, static_cast<std::int16_t>(i), Duree, &dossiers);
     if (corpus.Entretiens[i].Fichier.size() >= 4)
-        lu.onde = LireFichierTrouve(NomCompagnonEntretien(corpus, i, u"Bmp"), LireImage, &dossiers);
+        lu.onde = LireFichierTrouve(NomCompagnonEntretien(corpus, i, u"Bmp"), OuvrirPicture, &dossiers);
     return lu;
 }
 

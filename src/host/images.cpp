@@ -131,20 +131,22 @@ QImage LoadPicture(const QString& chemin)
     return EnVingtQuatreBits(image);
 }
 
-ImageHote OuvrirPicture(const QString& chemin)
+std::optional<ImageHote> OuvrirPicture(const QString& chemin)
 {
-    if (chemin.isEmpty())
-        return ImageHote();
     // Only a regular file is read: a pipe named like a picture would hold the reading.
     FichierOrdinaire fichier(chemin);
     if (!fichier.Ouvert())
-        throw HostError(QStringLiteral("Impossible de charger l'image %1").arg(chemin));
+        return std::nullopt;
     QByteArray entete(std::min(fichier.Taille(), EnteteBmpMax), Qt::Uninitialized);
     const qint64 lus = fichier.Lire(entete.data(), entete.size());
     entete.truncate(std::max<qint64>(lus, 0));
     if (const std::optional<QSize> taille = BmpComplet(entete, fichier.Taille()))
         return ImageHote(chemin, *taille);
-    return LoadPicture(chemin);
+    try {
+        return ImageHote(LoadPicture(chemin));
+    } catch (const HostError&) {
+        return std::nullopt;
+    }
 }
 
 void SavePicture(const QImage& picture, const QString& chemin)

@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QString>
 #include <memory>
+#include <optional>
 
 namespace pavelin {
 
@@ -23,7 +24,7 @@ public:
 private:
     struct Fichier;
     ImageHote(const QString& chemin, QSize taille);
-    friend ImageHote OuvrirPicture(const QString& chemin);
+    friend std::optional<ImageHote> OuvrirPicture(const QString& chemin);
 
     QImage m_pixels;
     QSize m_taille;
@@ -34,10 +35,11 @@ private:
 // the empty path gives no picture. A missing or unreadable file throws HostError.
 QImage LoadPicture(const QString& chemin);
 
-// LoadPicture, with the same refusals and that of anything but a regular file, but an uncompressed
-// true-colour BMP that holds all its rows is only checked now (its header and length) and decoded when its
-// pixels are first needed; other files are decoded at once.
-ImageHote OuvrirPicture(const QString& chemin);
+// LoadPicture, but nothing where it would refuse the file, and for anything but a regular file: a corpus
+// looks for hundreds of cached pictures, most of them missing. An uncompressed true-colour BMP that holds all
+// its rows is only checked now (its header and length) and decoded when its pixels are first needed; other
+// files are decoded at once.
+std::optional<ImageHote> OuvrirPicture(const QString& chemin);
 
 // Writes a picture as a 24-bit BMP file. The file appears whole or not at all: it is written
 // beside the target and renamed over it. A failure throws HostError.

@@ -93,13 +93,13 @@ TEST(Images, FichiersRefuses)
     QTemporaryDir dossier;
     EXPECT_TRUE(LoadPicture(QString()).isNull());
     EXPECT_THROW(LoadPicture(dossier.filePath("absent.bmp")), HostError);
-    EXPECT_TRUE(OuvrirPicture(QString()).isNull());
-    EXPECT_THROW(OuvrirPicture(dossier.filePath("absent.bmp")), HostError);
+    EXPECT_FALSE(OuvrirPicture(QString()));
+    EXPECT_FALSE(OuvrirPicture(dossier.filePath("absent.bmp")));
     // Neither waits on a pipe nor takes a folder for a picture.
     ASSERT_EQ(::mkfifo(QFile::encodeName(dossier.filePath("tube.bmp")).constData(), 0600), 0);
-    EXPECT_THROW(OuvrirPicture(dossier.filePath("tube.bmp")), HostError);
+    EXPECT_FALSE(OuvrirPicture(dossier.filePath("tube.bmp")));
     ASSERT_TRUE(QDir(dossier.path()).mkdir("dossier.bmp"));
-    EXPECT_THROW(OuvrirPicture(dossier.filePath("dossier.bmp")), HostError);
+    EXPECT_FALSE(OuvrirPicture(dossier.filePath("dossier.bmp")));
 
     const QString bon = dossier.filePath("bon.bmp");
     SavePicture(Dessin(), bon);
@@ -114,7 +114,7 @@ TEST(Images, FichiersRefuses)
         const QString chemin = dossier.filePath("mauvais.bmp");
         Ecrire(chemin, c.contenu);
         EXPECT_THROW(LoadPicture(chemin), HostError);
-        EXPECT_THROW(OuvrirPicture(chemin), HostError);
+        EXPECT_FALSE(OuvrirPicture(chemin));
     }
 
     EXPECT_THROW(SavePicture(Dessin(), dossier.filePath("absent/x.bmp")), HostError);
@@ -175,7 +175,7 @@ TEST(Images, OuvertureCommeChargement)
         const QString chemin = dossier.filePath("cas.bmp");
         Ecrire(chemin, c.contenu);
         const QImage attendue = LoadPicture(chemin);
-        const ImageHote ouverte = OuvrirPicture(chemin);
+        const ImageHote ouverte = OuvrirPicture(chemin).value();
         EXPECT_EQ(ouverte.Taille(), attendue.size());
         EXPECT_EQ(ouverte.Pixels().size(), attendue.size());
         EXPECT_EQ(ouverte.Pixels().format(), attendue.format());
@@ -196,7 +196,7 @@ TEST(Images, OuvertureDansLesControles)
     FenetreHote& principal = t.hote.Fenetre("FrmPrincipal");
     const TableauControles lignes = principal.Controles("ImgEnt");
     lignes(0).Stretch(false);
-    ControleHote ouverte = lignes.Load(1).Picture(OuvrirPicture(chemin)).Tag("onde").Visible(true);
+    ControleHote ouverte = lignes.Load(1).Picture(OuvrirPicture(chemin).value()).Tag("onde").Visible(true);
     EXPECT_EQ(ouverte.Width(), 67 * 15);
     EXPECT_EQ(ouverte.Height(), 40 * 15);
     const QImage avecOuverture = renderWindow(principal);
@@ -204,7 +204,7 @@ TEST(Images, OuvertureDansLesControles)
     EXPECT_EQ(avecOuverture, renderWindow(principal));
     EXPECT_EQ(ouverte.Picture(), LoadPicture(chemin));
 
-    ControleHote partie = lignes.Load(2).Picture(OuvrirPicture(chemin)).Visible(true);
+    ControleHote partie = lignes.Load(2).Picture(OuvrirPicture(chemin).value()).Visible(true);
     ASSERT_TRUE(QFile::remove(chemin));
     EXPECT_TRUE(partie.Picture().isNull());
     renderWindow(principal);
