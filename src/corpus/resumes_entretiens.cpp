@@ -231,11 +231,15 @@ public:
             LireEntretien(corpus, lecture, jointes, lu);
         });
     }
-    // What is still being read is of no use: the reading stops at the interview it is at.
+    // What is still being read is of no use: the reading stops at the interview it is at. A failure of that
+    // reading goes with it (Lus() would have thrown it).
     ~Passage()
     {
         m_lecture.cancel();
-        m_lecture.waitForFinished();
+        try {
+            m_lecture.waitForFinished();
+        } catch (...) {
+        }
     }
     Passage(const Passage&) = delete;  // the threads write into m_lus
     Passage& operator=(const Passage&) = delete;
