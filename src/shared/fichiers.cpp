@@ -6,9 +6,9 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
-#include <filesystem>
 #include <dirent.h>
 #include <fcntl.h>
+#include <filesystem>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>

@@ -5,9 +5,9 @@
 #include <QByteArray>
 #include <QHash>
 #include <QMutex>
-#include <QWaitCondition>
 #include <QString>
 #include <QStringView>
+#include <QWaitCondition>
 #include <optional>
 
 namespace pavelin {
