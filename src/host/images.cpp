@@ -75,7 +75,8 @@ std::optional<QSize> BmpComplet(const QByteArray& entete, qint64 tailleFichier)
     if (tailleInfo < 40 || compression != 0 || (bits != 24 && bits != 32) || largeur <= 0 || hauteur == 0)
         return std::nullopt;
     const qint64 octetsParLigne = (largeur * bits + 31) / 32 * 4;
-    if (tailleFichier < debutPixels + octetsParLigne * hauteur)
+    // Rows counted by a division: a header's width times its height can be past any integer.
+    if (tailleFichier < debutPixels || (tailleFichier - debutPixels) / octetsParLigne < hauteur)
         return std::nullopt;
     if (!QtLitUnBmp(entete, QSize(int(largeur), int(hauteur))))
         return std::nullopt;

@@ -11,6 +11,7 @@
 #include <QtEndian>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <limits>
 #include <sys/stat.h>
 
 namespace pavelin {
@@ -104,12 +105,16 @@ TEST(Images, FichiersRefuses)
     const QString bon = dossier.filePath("bon.bmp");
     SavePicture(Dessin(), bon);
     const QByteArray octets = Contenu(bon);
+    QByteArray demesuree = octets;
+    qToLittleEndian<qint32>(std::numeric_limits<qint32>::max(), demesuree.data() + 18);
+    qToLittleEndian<qint32>(std::numeric_limits<qint32>::max(), demesuree.data() + 22);
     struct Cas {
         const char* nom;
         QByteArray contenu;
     };
     for (const Cas& c : {Cas{"vide", QByteArray()}, Cas{"entête tronqué", octets.left(20)},
-                         Cas{"pas une image", QByteArray("ceci n'est pas une image")}}) {
+                         Cas{"pas une image", QByteArray("ceci n'est pas une image")},
+                         Cas{"largeur et hauteur démesurées", demesuree}}) {
         SCOPED_TRACE(c.nom);
         const QString chemin = dossier.filePath("mauvais.bmp");
         Ecrire(chemin, c.contenu);
