@@ -74,6 +74,9 @@ std::optional<QSize> BmpComplet(const QByteArray& entete, qint64 tailleFichier)
     const quint32 compression = qFromLittleEndian<quint32>(p + 30);
     if (tailleInfo < 40 || compression != 0 || (bits != 24 && bits != 32) || largeur <= 0 || hauteur == 0)
         return std::nullopt;
+    // Pixels said to start inside the headers are not read from there by Qt: such a file is decoded at once.
+    if (debutPixels < 14 + qint64(tailleInfo))
+        return std::nullopt;
     const qint64 octetsParLigne = (largeur * bits + 31) / 32 * 4;
     // Rows counted by a division: a header's width times its height can be past any integer.
     if (tailleFichier < debutPixels || (tailleFichier - debutPixels) / octetsParLigne < hauteur)

@@ -108,13 +108,19 @@ TEST(Images, FichiersRefuses)
     QByteArray demesuree = octets;
     qToLittleEndian<qint32>(std::numeric_limits<qint32>::max(), demesuree.data() + 18);
     qToLittleEndian<qint32>(std::numeric_limits<qint32>::max(), demesuree.data() + 22);
+    // 1 x 5 pixels said to start at the file's first byte: the headers would hold them, Qt reads none.
+    QByteArray dansLEntete = octets.left(54);
+    qToLittleEndian<quint32>(0, dansLEntete.data() + 10);
+    qToLittleEndian<qint32>(1, dansLEntete.data() + 18);
+    qToLittleEndian<qint32>(5, dansLEntete.data() + 22);
     struct Cas {
         const char* nom;
         QByteArray contenu;
     };
     for (const Cas& c : {Cas{"vide", QByteArray()}, Cas{"entête tronqué", octets.left(20)},
                          Cas{"pas une image", QByteArray("ceci n'est pas une image")},
-                         Cas{"largeur et hauteur démesurées", demesuree}}) {
+                         Cas{"largeur et hauteur démesurées", demesuree},
+                         Cas{"pixels dans l'entête", dansLEntete}}) {
         SCOPED_TRACE(c.nom);
         const QString chemin = dossier.filePath("mauvais.bmp");
         Ecrire(chemin, c.contenu);
