@@ -19,8 +19,6 @@ public:
     void Recreer(std::int64_t dernierIndice) { m_elements.assign(Place(dernierIndice) + 1, T{}); }
     // Changes the bounds to 0 to dernierIndice, keeping the elements that stay inside.
     void Redimensionner(std::int64_t dernierIndice) { m_elements.resize(Place(dernierIndice) + 1); }
-    // Lets go of the room that growing element by element left past the end.
-    void Resserrer() { m_elements.shrink_to_fit(); }
 
     std::size_t Taille() const { return m_elements.size(); }
 

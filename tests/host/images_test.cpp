@@ -4,6 +4,7 @@
 #include "host/modele_hote.h"
 #include "host/rendu.h"
 #include "support/contexte_test.h"
+#include "support/fichiers_test.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -17,18 +18,7 @@
 namespace pavelin {
 namespace {
 
-QByteArray Contenu(const QString& chemin)
-{
-    QFile fichier(chemin);
-    return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
-}
-
-void Ecrire(const QString& chemin, const QByteArray& contenu)
-{
-    QFile fichier(chemin);
-    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    fichier.write(contenu);
-}
+using test::LireOctets;
 
 // A drawing with many colours, so that a channel swap or an off-by-one row shows.
 QImage Dessin()
@@ -49,7 +39,7 @@ TEST(Images, AllerRetourBmpExact)
     const QImage image = Dessin();
     ASSERT_EQ(image.size(), QSize(67, 40));   // odd width: rows carry padding
     SavePicture(image, chemin);
-    const QByteArray octets = Contenu(chemin);
+    const QByteArray octets = LireOctets(chemin);
     ASSERT_GE(octets.size(), 54);
     EXPECT_EQ(octets.left(2), "BM");
     EXPECT_EQ(static_cast<int>(octets[28]), 24);
@@ -104,7 +94,7 @@ TEST(Images, FichiersRefuses)
 
     const QString bon = dossier.filePath("bon.bmp");
     SavePicture(Dessin(), bon);
-    const QByteArray octets = Contenu(bon);
+    const QByteArray octets = LireOctets(bon);
     QByteArray demesuree = octets;
     qToLittleEndian<qint32>(std::numeric_limits<qint32>::max(), demesuree.data() + 18);
     qToLittleEndian<qint32>(std::numeric_limits<qint32>::max(), demesuree.data() + 22);
@@ -123,7 +113,7 @@ TEST(Images, FichiersRefuses)
                          Cas{"pixels dans l'entête", dansLEntete}}) {
         SCOPED_TRACE(c.nom);
         const QString chemin = dossier.filePath("mauvais.bmp");
-        Ecrire(chemin, c.contenu);
+        ASSERT_TRUE(test::EcrireOctets(chemin, c.contenu));
         EXPECT_THROW(LoadPicture(chemin), HostError);
         EXPECT_FALSE(OuvrirPicture(chemin));
     }
@@ -131,7 +121,7 @@ TEST(Images, FichiersRefuses)
     EXPECT_THROW(SavePicture(Dessin(), dossier.filePath("absent/x.bmp")), HostError);
     EXPECT_THROW(SavePicture(QImage(), dossier.filePath("rien.bmp")), HostError);
     EXPECT_FALSE(QFile::exists(dossier.filePath("rien.bmp")));
-    EXPECT_EQ(Contenu(bon), octets);
+    EXPECT_EQ(LireOctets(bon), octets);
 }
 
 // Catches a picture loaded into a box or an image that does not show as loaded.
@@ -158,7 +148,7 @@ TEST(Images, OuvertureCommeChargement)
     const QImage dessin = Dessin();
     const QString plein = dossier.filePath("plein.bmp");
     SavePicture(dessin, plein);
-    const QByteArray octets = Contenu(plein);
+    const QByteArray octets = LireOctets(plein);
     // The same rows stored top down, as a negative height says.
     QByteArray deHautEnBas = octets.left(54);
     qToLittleEndian<qint32>(-dessin.height(), deHautEnBas.data() + 22);
@@ -184,7 +174,7 @@ TEST(Images, OuvertureCommeChargement)
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         const QString chemin = dossier.filePath("cas.bmp");
-        Ecrire(chemin, c.contenu);
+        ASSERT_TRUE(test::EcrireOctets(chemin, c.contenu));
         const QImage attendue = LoadPicture(chemin);
         const ImageHote ouverte = OuvrirPicture(chemin).value();
         EXPECT_EQ(ouverte.Taille(), attendue.size());
