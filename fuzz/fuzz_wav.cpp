@@ -58,17 +58,17 @@ private:
     QString m_titre;
 };
 
-// Where the locator must find the data: the first "data" wholly inside the first 255 bytes, its size
-// within the file.
-struct DonneesAttendues {
+// The first "data" wholly inside the first 255 bytes, its size within the file: where the locator looks
+// when no walk of the chunks finds the data chunk.
+struct DonneesRecherchees {
     qsizetype tag = -1;
     bool trouvees = false;
     quint32 taille = 0;
 };
 
-DonneesAttendues Attendues(QByteArrayView entree)
+DonneesRecherchees Recherche(QByteArrayView entree)
 {
-    DonneesAttendues d;
+    DonneesRecherchees d;
     d.tag = entree.first(std::min<qsizetype>(entree.size(), 255)).indexOf(QByteArrayView("data"));
     d.trouvees = d.tag >= 0 && d.tag + 8 <= entree.size();
     if (d.trouvees)
@@ -76,25 +76,61 @@ DonneesAttendues Attendues(QByteArrayView entree)
     return d;
 }
 
-void VerifierLecteurs(const QString& chemin, QByteArrayView entree)
+bool EstWave(QByteArrayView entree)
+{
+    return entree.size() >= 12 && (entree.first(4) == "RIFF" || entree.first(4) == "RF64") &&
+           entree.sliced(8, 4) == "WAVE";
+}
+
+// The header reader and the data locator: a file that is no WAV file reads as its first 44 bytes and is
+// searched; a WAV file's record holds its own first 12 bytes and what its chunks give, the locator's data
+// chunk among them, which stands where the file holds a "data" tag and its size; what no walk finds, the
+// search would not find either.
+struct Lecture {
+    std::optional<EnteteWav> entete;
+    DonneesWav donnees;
+};
+
+Lecture VerifierLecteurs(const QString& chemin, QByteArrayView entree)
 {
     test::ContexteTest& t = EtatVide();
     FichierWav wav(chemin);
     const std::optional<EnteteWav> entete = Lire_EnteteWav_Verifie(t.ctx, wav);
-    VERIFIER(entete.has_value() == (entree.size() >= EnteteWav::Taille));
+    const bool wave = EstWave(entree);
+    if (entree.size() < EnteteWav::Taille || !wave)
+        VERIFIER(entete.has_value() == (entree.size() >= EnteteWav::Taille));
     VERIFIER(t.dialogues.messages.size() == (entete ? 0u : 1u));
-    if (entete)
-        VERIFIER(OctetsEntete(*entete) == entree.first(EnteteWav::Taille));
 
     QFile fichier(chemin);
     VERIFIER(fichier.open(QIODevice::ReadOnly));
     DonneesWav donnees;
     const bool trouvees = Localiser_Donnees(fichier, donnees);
-    const DonneesAttendues attendues = Attendues(entree);
+    const DonneesRecherchees recherche = Recherche(entree);
     VERIFIER(donnees.Tampon == entree.first(std::min<qsizetype>(entree.size(), 255)));
-    VERIFIER(donnees.PosData == attendues.tag + 5);
-    VERIFIER(trouvees == attendues.trouvees);
-    VERIFIER(donnees.TailleDonnees == attendues.taille);
+    if (!wave) {
+        VERIFIER(!entete || OctetsEntete(*entete) == entree.first(EnteteWav::Taille));
+        VERIFIER(donnees.PosData == recherche.tag + 5);
+        VERIFIER(trouvees == recherche.trouvees);
+        VERIFIER(donnees.TailleDonnees == recherche.taille);
+        return {entete, donnees};
+    }
+    VERIFIER(trouvees || !recherche.trouvees);
+    if (trouvees) {
+        const qsizetype tag = donnees.PosData - 5;
+        VERIFIER(tag >= 0 && tag + 8 <= entree.size() && entree.sliced(tag, 4) == "data");
+        const quint32 taille = qFromLittleEndian<quint32>(entree.data() + tag + 4);
+        VERIFIER(donnees.TailleDonnees == taille || (entree.first(4) == "RF64" && taille == 0xFFFFFFFF));
+    } else {
+        VERIFIER(donnees.PosData == 4 && donnees.TailleDonnees == 0);
+    }
+    if (entete) {
+        VERIFIER(OctetsEntete(*entete).first(12) == entree.first(12));
+        VERIFIER(QByteArrayView(entete->Fmt.data(), 4) == "fmt " && entete->TailleFmt != 0);
+        const quint32 tailleData = trouvees ? static_cast<quint32>(std::min<std::uint64_t>(donnees.TailleDonnees, 0xFFFFFFFF)) : 0;
+        VERIFIER(QByteArrayView(entete->Data.data(), 4) == (trouvees ? QByteArrayView("data") : QByteArrayView("\0\0\0\0", 4)));
+        VERIFIER(static_cast<quint32>(entete->TailleData) == tailleData);
+    }
+    return {entete, donnees};
 }
 
 // The output byte of frame i, from the input's samples: (s + 32768) / 256 for mono, the mean of both
@@ -114,11 +150,12 @@ std::uint8_t OctetAttendu(QByteArrayView entree, qsizetype debut, int k)
     return static_cast<std::uint8_t>(moyenne / 256);
 }
 
-void VerifierSortie(const QString& chemin, QByteArrayView entree)
+// The output of an input whose record and data the readers gave: the canonical header of its N frames,
+// each frame's byte from the input's samples where the locator found them.
+void VerifierSortie(const QString& chemin, QByteArrayView entree, const EnteteWav& source, const DonneesWav& donnees)
 {
     const QByteArray sortie = test::LireOctets(chemin);
     VERIFIER(sortie.size() >= EnteteWav::Taille);
-    const EnteteWav source = EnteteDepuisOctets(entree.data());
     const EnteteWav e = EnteteDepuisOctets(sortie.constData());
     const qsizetype N = sortie.size() - EnteteWav::Taille;
     VERIFIER(sortie.first(4) == "RIFF" && sortie.mid(8, 8) == "WAVEfmt " && sortie.mid(36, 4) == "data");
@@ -128,11 +165,9 @@ void VerifierSortie(const QString& chemin, QByteArrayView entree)
 
     VERIFIER(source.BitsParEch == 16 && (source.NbCanaux == 1 || source.NbCanaux == 2));
     const int k = 2 * source.NbCanaux;
-    const DonneesAttendues donnees = Attendues(entree);
-    VERIFIER(donnees.trouvees);
-    const qsizetype debut = donnees.tag + 8;
+    const qsizetype debut = DebutEchantillons(donnees);
     const qsizetype presentes = (std::max<qsizetype>(0, entree.size() - debut) + k - 1) / k;
-    const auto annoncees = static_cast<qsizetype>(std::nearbyint(static_cast<double>(donnees.taille) / k));
+    const auto annoncees = static_cast<qsizetype>(std::nearbyint(static_cast<double>(donnees.TailleDonnees) / k));
     VERIFIER(N == std::min(presentes, annoncees));
     for (qsizetype i = 0; i < N; ++i)
         VERIFIER(static_cast<std::uint8_t>(sortie[EnteteWav::Taille + i]) == OctetAttendu(entree, debut + i * k, k));
@@ -141,17 +176,13 @@ void VerifierSortie(const QString& chemin, QByteArrayView entree)
     test::ContexteTest& t = EtatVide();
     FichierWav relu(chemin);
     VERIFIER(Lire_EnteteWav_Verifie(t.ctx, relu) == e);
-    // The locator takes the first "data" it meets: it finds the output's chunk unless the rate copied from
-    // the input spells the tag in its bytes (1,635,017,060 Hz, say), which no real recording has.
-    if (sortie.indexOf("data") < 36)
-        return;
     QFile fichier(chemin);
     VERIFIER(fichier.open(QIODevice::ReadOnly));
     DonneesWav relues;
-    VERIFIER(Localiser_Donnees(fichier, relues) && relues.PosData == 41 && relues.TailleDonnees == N);
+    VERIFIER(Localiser_Donnees(fichier, relues) && relues.PosData == 41 && relues.TailleDonnees == quint64(N));
 }
 
-void VerifierConversion(const QTemporaryDir& dossier, QByteArrayView entree)
+void VerifierConversion(const QTemporaryDir& dossier, QByteArrayView entree, const Lecture& lecture)
 {
     test::ContexteTest& t = EtatVide();
     AffichageVerifie affichage;
@@ -164,7 +195,8 @@ void VerifierConversion(const QTemporaryDir& dossier, QByteArrayView entree)
         return;
     }
     VERIFIER(fichiers.size() == 2 && fichiers.contains("son_8b.Wav"));
-    VerifierSortie(dossier.filePath("son_8b.Wav"), entree);
+    VERIFIER(lecture.entete.has_value());
+    VerifierSortie(dossier.filePath("son_8b.Wav"), entree, *lecture.entete, lecture.donnees);
 }
 
 // A 16-bit stereo file of those samples, to be changed field by field.
@@ -197,7 +229,7 @@ Graines GrainesDeLaCible()
     gonfle.tailleDataAnnoncee = 4000000;
     FabriqueWav impair = Wav(echantillons);
     impair.tailleDataAnnoncee = 7;
-    return {
+    Graines graines = {
         {"stereo.wav", Wav(echantillons).Octets()},
         {"mono.wav", mono.Octets()},
         {"huit_bits.wav", huitBits.Octets()},
@@ -209,14 +241,22 @@ Graines GrainesDeLaCible()
         {"data_impaire.wav", impair.Octets()},
         {"tronque.wav", Wav(echantillons).Octets().left(30)},
     };
+    for (const test::DispositionWav& disposition : test::DispositionsWav())
+        graines.push_back({QString::fromStdString(disposition.nom + ".wav"), disposition.wav.Octets()});
+    // Chunk lists out of order: two format chunks, the data before the format.
+    const QByteArray fmt = test::Chunk("fmt ", mono.Format());
+    const QByteArray data = test::Chunk("data", mono.echantillons);
+    const QByteArray riff("RIFF\0\0\0\0WAVE", 12);
+    graines.push_back({"deux_fmt.wav", riff + fmt + test::Chunk("fmt ", huitBits.Format()) + data});
+    graines.push_back({"data_avant_fmt.wav", riff + data + fmt});
+    return graines;
 }
 
 void EssayerEntree(QByteArrayView entree)
 {
     QTemporaryDir dossier;
     VERIFIER(test::EcrireOctets(dossier.filePath("son.wav"), entree.toByteArray()));
-    VerifierLecteurs(dossier.filePath("son.wav"), entree);
-    VerifierConversion(dossier, entree);
+    VerifierConversion(dossier, entree, VerifierLecteurs(dossier.filePath("son.wav"), entree));
 }
 
 }  // namespace pavelin::fuzz

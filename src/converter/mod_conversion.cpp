@@ -75,15 +75,24 @@ void ConvertirTrames(const char* entree, char* sortie, std::int64_t nombre, int 
 }
 
 // Frames to convert: the data size over k, rounded half to even, never more frames than the file holds
-// after its first sample (a last, partial frame counts). Sizes are unsigned 32-bit, counts 64-bit.
-std::int64_t NombreDeTrames(std::uint32_t tailleDonnees, int k, qint64 octetsDisponibles)
+// after its first sample (a last, partial frame counts). Sizes and counts are 64-bit (an RF64 input).
+std::int64_t NombreDeTrames(std::uint64_t tailleDonnees, int k, qint64 octetsDisponibles)
 {
     const auto annonce = static_cast<std::int64_t>(ArrondiPair(static_cast<double>(tailleDonnees) / k));
     const std::int64_t presentes = std::max<qint64>(0, octetsDisponibles + k - 1) / k;
     return std::min(annonce, presentes);
 }
 
-// The canonical 44-byte header of the 8-bit mono output, from the input's header.
+// A size in an output header's unsigned 32-bit field. An output past 4 GiB keeps the canonical header with
+// its sizes at their largest, 0xFFFFFFFF, which readers of long recordings take for "up to the end of the
+// file"; its samples are all written.
+std::int32_t Taille32(std::int64_t taille)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(std::min<std::int64_t>(taille, 0xFFFFFFFF)));
+}
+
+}  // namespace
+
 EnteteWav EnteteDeSortie(const EnteteWav& entree, std::int64_t N, int k)
 {
     EnteteWav sortie = entree;
@@ -94,14 +103,16 @@ EnteteWav EnteteDeSortie(const EnteteWav& entree, std::int64_t N, int k)
     sortie.TailleFmt = 16;
     sortie.FormatAudio = 1;  // PCM, whatever the input's tag (the extensible form's 0xFFFE included)
     // Unsigned on disk: a data size of 2 GiB or more keeps its bytes.
-    sortie.TailleRiff = static_cast<std::int32_t>(static_cast<std::uint32_t>(N + 36));
-    sortie.TailleData = static_cast<std::int32_t>(static_cast<std::uint32_t>(N));
+    sortie.TailleRiff = Taille32(N + 36);
+    sortie.TailleData = Taille32(N);
     sortie.NbCanaux = 1;
     sortie.BitsParEch = 8;
     sortie.AlignBloc = 1;
     sortie.OctetsParSec = static_cast<std::int32_t>(ArrondiPair(static_cast<double>(entree.OctetsParSec) / k));
     return sortie;
 }
+
+namespace {
 
 QString NomDeSortie(const QString& entree)
 {
@@ -247,7 +258,7 @@ void Convertir_Wav8b(Contexte& ctx, const QString& NomFich, AffichageConversion&
         ctx.dialogues.MsgBox(MessageSansDonnees, Dialogues::Exclamation, TitreConversion);
         return;
     }
-    // With the tag at its canonical place, the size after it is the header's TailleData itself.
+    // The data chunk's own size: the record's 32-bit TailleData cannot hold an RF64 file's.
     const qint64 debut = DebutEchantillons(ctx.donneesWav);
     const std::int64_t N = NombreDeTrames(ctx.donneesWav.TailleDonnees, k, source.size() - debut);
     ctx.Entete = EnteteDeSortie(ctx.Entete, N, k);

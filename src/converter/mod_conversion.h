@@ -26,6 +26,9 @@ public:
 
 inline const QString TitreConversion = QStringLiteral("Orvik - Conversion de fichier");
 
+// The canonical 44-byte header of the 8-bit mono output of N frames of k bytes, from the input's header.
+EnteteWav EnteteDeSortie(const EnteteWav& entree, std::int64_t N, int k);
+
 // Converts a 16-bit mono or stereo WAV file into "<name less its last 4 characters>_8b.Wav", 8-bit mono.
 void Convertir_Wav8b(Contexte& ctx, const QString& NomFich, AffichageConversion& affichage);
 

@@ -41,11 +41,11 @@ struct EnteteWav {
     bool operator==(const EnteteWav&) const = default;
 };
 
-// Where the samples of the WAV file read last begin (first "data" tag in its first 255 bytes).
+// Where the samples of the WAV file read last begin (its data chunk).
 struct DonneesWav {
-    QByteArray Tampon;              // the first 255 bytes (fewer when the file is shorter)
-    std::int32_t PosData = 0;       // 1-based position of the size after the tag; 4 when no tag
-    std::uint32_t TailleDonnees = 0;
+    QByteArray Tampon;                // the first 255 bytes (fewer when the file is shorter)
+    std::int32_t PosData = 0;         // 1-based position of the size after the tag; 4 when no tag
+    std::uint64_t TailleDonnees = 0;  // 64-bit: the data of an RF64 file may pass 4 GiB
 };
 
 // One interview of the open corpus.

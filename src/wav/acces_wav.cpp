@@ -3,8 +3,11 @@
 #include "platform/dialogues.h"
 #include "shared/chemins.h"
 #include "shared/fichiers.h"
+#include "wav/chunks_wav.h"
+#include "wav/donnees_wav.h"
 
 #include <QtEndian>
+#include <algorithm>
 #include <cstring>
 
 namespace pavelin {
@@ -22,6 +25,47 @@ std::array<char, 4> Texte4(const char* p)
 }
 
 void Ecrire4(char* p, const std::array<char, 4>& texte) { std::memcpy(p, texte.data(), 4); }
+
+constexpr qint64 TailleFmtMinimale = 16;
+// The extensible form (tag 0xFFFE, a format chunk of 40 bytes) names its format by a sub-format GUID at
+// offset 24 of the chunk: the format tag in its first two bytes, then these 14 bytes.
+constexpr std::uint16_t FormatExtensible = 0xFFFE;
+constexpr qint64 TailleFmtExtensible = 40;
+constexpr qint64 PositionSousFormat = 24;
+constexpr char FinGuidSousFormat[14] = {'\x00', '\x00', '\x00', '\x00', '\x10', '\x00', '\x80',
+                                        '\x00', '\x00', '\xaa', '\x00', '\x38', '\x9b', '\x71'};
+
+// The format tag an extensible format chunk names; its own tag when the sub-format is none of the standard ones.
+std::int16_t FormatDuSousFormat(QIODevice& fichier, const ChunkWav& fmt, std::int16_t format)
+{
+    char sousFormat[16];
+    if (static_cast<std::uint16_t>(format) != FormatExtensible || fmt.taille < TailleFmtExtensible ||
+        !LireA(fichier, fmt.Corps() + PositionSousFormat, sousFormat, 16) ||
+        std::memcmp(sousFormat + 2, FinGuidSousFormat, sizeof FinGuidSousFormat) != 0)
+        return format;
+    return qFromLittleEndian<qint16>(sousFormat);
+}
+
+// The record of a WAV file from where its chunks are: the 44 bytes that a canonical file of the same format
+// and data would start with (the file's first 12 bytes, its format chunk's header and first 16 bytes, the
+// data chunk's tag and size, a size past 32 bits held at their largest), read as such. No record without a
+// format chunk of 16 bytes at least. Without a data chunk, Data and TailleData stay zero.
+std::optional<EnteteWav> EnteteDesChunks(QIODevice& fichier, const ChunksWav& chunks, const char* debut)
+{
+    char octets[EnteteWav::Taille] = {};
+    std::memcpy(octets, debut, 12);
+    if (!chunks.fmt || chunks.fmt->taille < TailleFmtMinimale ||
+        !LireA(fichier, chunks.fmt->position, octets + 12, 8 + TailleFmtMinimale))
+        return std::nullopt;
+    DonneesWav donnees;
+    if (Localiser_Donnees(fichier, chunks, donnees)) {
+        std::memcpy(octets + 36, "data", 4);
+        qToLittleEndian(static_cast<quint32>(std::min<std::uint64_t>(donnees.TailleDonnees, 0xFFFFFFFF)), octets + 40);
+    }
+    EnteteWav entete = EnteteDepuisOctets(octets);
+    entete.FormatAudio = FormatDuSousFormat(fichier, *chunks.fmt, entete.FormatAudio);
+    return entete;
+}
 
 }  // namespace
 
@@ -83,10 +127,15 @@ EnteteWav Lire_EnteteWav(Contexte& ctx, const QString& NomFich)
 std::optional<EnteteWav> Lire_EnteteWav_Verifie(Contexte& ctx, FichierWav& fichier)
 {
     char octets[EnteteWav::Taille];
-    // A file shorter than the header is refused like an unreadable one.
-    if (fichier.Ouvert() && fichier.Fichier().seek(0) &&
-        fichier.Fichier().read(octets, EnteteWav::Taille) == EnteteWav::Taille)
-        return EnteteDepuisOctets(octets);
+    // A file shorter than the header is refused like an unreadable one, and so is a WAV file without a
+    // format chunk to read. A file that is no WAV file at all yields its first bytes as they stand.
+    if (fichier.Ouvert() && LireA(fichier.Fichier(), 0, octets, EnteteWav::Taille)) {
+        const ChunksWav chunks = ParcourirChunks(fichier.Fichier());
+        if (!chunks.wave)
+            return EnteteDepuisOctets(octets);
+        if (std::optional<EnteteWav> entete = EnteteDesChunks(fichier.Fichier(), chunks, octets))
+            return entete;
+    }
     ctx.dialogues.MsgBox(MessageIllisible, Dialogues::Critique, TitreProgramme);
     return std::nullopt;
 }

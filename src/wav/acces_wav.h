@@ -32,14 +32,18 @@ private:
     QFile m_fichier;
 };
 
-// Reads the 44-byte header of a WAV file. On a missing file, a name not ending in "WAV" (any case), a file
-// shorter than 44 bytes or a read failure: shows the reader's box and gives the all-zero record.
+// Reads the header record of a WAV file from where its chunks are: the format chunk's fields (an extensible
+// one by its sub-format), the data chunk's tag and size (at most 0xFFFFFFFF; zero when there is none) found
+// as the data locator finds them. A canonical file gives its first 44 bytes as they stand, and so does a file
+// that is not RIFF/RF64 "WAVE" at all. On a missing file, a name not ending in "WAV" (any case), a file
+// shorter than 44 bytes, a WAV file without a format chunk of 16 bytes at least before its chunk list ends
+// or breaks, or a read failure: shows the reader's box and gives the all-zero record.
 EnteteWav Lire_EnteteWav(Contexte& ctx, const QString& NomFich);
 // The same from the start of a file already open, telling a failure (after its box) apart from a file whose
 // header really is all zero.
 std::optional<EnteteWav> Lire_EnteteWav_Verifie(Contexte& ctx, FichierWav& fichier);
 
-// The record as its 44 bytes on disk, and back (little-endian fields at fixed offsets).
+// The record as the 44 bytes of a canonical file, and back (little-endian fields at fixed offsets).
 QByteArray OctetsEntete(const EnteteWav& entete);
 EnteteWav EnteteDepuisOctets(const char* octets);
 

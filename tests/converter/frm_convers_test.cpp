@@ -2,7 +2,9 @@
 #include "converter/detourage.h"
 #include "converter/frm_convers.h"
 #include "support/contexte_test.h"
+#include "support/fabrique_wav.h"
 #include "support/fake_lecteur.h"
+#include "support/fichiers_test.h"
 #include "wav/acces_wav.h"
 
 #include <gtest/gtest.h>
@@ -689,6 +691,20 @@ TEST_F(FenetreConversion, ProgressDisplayShowsOnTheWindowsControls)
     EXPECT_FALSE(affichage.AjoutAuCorpusCoche());
     Controle<QCheckBox>(QStringLiteral("ChkAjout"))->setChecked(true);
     EXPECT_TRUE(affichage.AjoutAuCorpusCoche());
+}
+
+// Catches the boxes filled from fixed offsets of a Broadcast WAV, whose "bext" chunk comes before the format
+// chunk (as field recorders write it): nonsense rate, channels and bits, and no duration.
+TEST_F(FenetreConversion, BroadcastWavShowsItsTrueFormat)
+{
+    test::FabriqueWav wav;
+    wav.chunksAvantFmt = test::ChunkBext("data du matin, entretien");
+    wav.echantillons = QByteArray(1764000, '\0');
+    const QString chemin = dossier.filePath(QStringLiteral("enregistreur.wav"));
+    ASSERT_TRUE(test::EcrireOctets(chemin, wav.Octets()));
+    Ouvrir(chemin);
+    EXPECT_EQ(Valeurs(), (QStringList{"WAV PCM", "44100 Hz", "Stereo", "16 bits", "00:10"}));
+    EXPECT_TRUE(contexte.dialogues.messages.empty());
 }
 
 }  // namespace

@@ -167,6 +167,76 @@ TEST_F(Conversion, TwoGibibytesOfSamples)
     EXPECT_EQ(sortie.read(2), QByteArray("\x80\xff", 2));
 }
 
+// Catches an RF64 data size taken from its 32-bit field (4 GiB or nothing converted) or positions wrapping
+// at 32 bits. The input is sparse: silence everywhere but in its first and last frames.
+TEST_F(Conversion, Rf64PastFourGibibytes)
+{
+    constexpr qint64 taille = (qint64{1} << 32) + 8;
+    FabriqueWav wav;
+    wav.rf64 = true;
+    wav.tailleDataAnnoncee = taille;
+    const QByteArray entetes = wav.Octets();
+    const QString entree = Ecrire(QStringLiteral("long.wav"), entetes);
+    {
+        QFile f(entree);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.seek(entetes.size()));
+        ASSERT_EQ(f.write(QByteArray("\xff\x7f\xff\x7f", 4)), 4);
+        ASSERT_TRUE(f.resize(entetes.size() + taille - 4));
+        ASSERT_TRUE(f.seek(entetes.size() + taille - 4));
+        ASSERT_EQ(f.write(QByteArray("\x00\x80\x00\x80", 4)), 4);
+    }
+    Convertir(entree);
+    QFile sortie(Chemin(QStringLiteral("long_8b.Wav")));
+    ASSERT_TRUE(sortie.open(QIODevice::ReadOnly));
+    ASSERT_EQ(sortie.size(), 44 + taille / 4);
+    const QByteArray entete = sortie.read(45);
+    const EnteteWav e = EnteteDe(entete);
+    EXPECT_EQ(entete.left(4), "RIFF");
+    EXPECT_EQ(static_cast<std::uint32_t>(e.TailleData), taille / 4);
+    EXPECT_EQ(static_cast<std::uint32_t>(e.TailleRiff), taille / 4 + 36);
+    EXPECT_EQ(entete.back(), '\xff');
+    ASSERT_TRUE(sortie.seek(44 + taille / 4 - 2));
+    EXPECT_EQ(sortie.read(2), QByteArray("\x80\x00", 2));
+}
+
+// Catches an output past 4 GiB whose 32-bit sizes wrap round to a small number instead of holding their
+// largest value.
+TEST(EnteteDeSortie, SizesPastThirtyTwoBitsHoldTheirLargest)
+{
+    const EnteteWav entree = EnteteDe(FabriqueWav{}.Octets());
+    const struct { std::int64_t N; std::uint32_t riff; std::uint32_t data; } cas[] = {
+        {0xFFFFFFFFLL - 36, 0xFFFFFFFF, 0xFFFFFFDB},
+        {0xFFFFFFFFLL - 10, 0xFFFFFFFF, 0xFFFFFFF5},
+        {(std::int64_t{1} << 33) + 5, 0xFFFFFFFF, 0xFFFFFFFF},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.N);
+        const EnteteWav e = EnteteDeSortie(entree, c.N, 4);
+        EXPECT_EQ(static_cast<std::uint32_t>(e.TailleRiff), c.riff);
+        EXPECT_EQ(static_cast<std::uint32_t>(e.TailleData), c.data);
+    }
+}
+
+class ConversionDisposition : public Conversion, public testing::WithParamInterface<test::DispositionWav> {};
+
+// Catches samples taken from the word "data" inside metadata, a header copied from a file laid out
+// otherwise, an RF64 size taken from its 32-bit field, and a layout refused for its metadata chunks.
+TEST_P(ConversionDisposition, OutputOfTheCanonicalFile)
+{
+    const test::DispositionWav& d = GetParam();
+    Convertir(Ecrire(QStringLiteral("canonique.wav"), d.canonique.Octets()));
+    Convertir(Ecrire(QStringLiteral("disposition.wav"), d.wav.Octets()));
+    ASSERT_EQ(t.dialogues.messages.size(), 2u);
+    EXPECT_EQ(t.dialogues.messages[1].style, 65);
+    const QByteArray attendu = LireOctets(Chemin(QStringLiteral("canonique_8b.Wav")));
+    ASSERT_EQ(attendu.size(), 44 + d.canonique.echantillons.size() / (2 * d.canonique.canaux));
+    EXPECT_EQ(LireOctets(Chemin(QStringLiteral("disposition_8b.Wav"))), attendu);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dispositions, ConversionDisposition, testing::ValuesIn(test::DispositionsWav()),
+                         [](const testing::TestParamInfo<test::DispositionWav>& info) { return info.param.nom; });
+
 // Catches an output named from the wrong characters or placed in another folder.
 TEST_F(Conversion, OutputNames)
 {

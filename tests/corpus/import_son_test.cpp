@@ -225,6 +225,19 @@ INSTANTIATE_TEST_SUITE_P(
                     CasOffre{"Mono8SansOffre", 1, 8, nullptr, Oui, true}),
     [](const testing::TestParamInfo<CasOffre>& info) { return std::string(info.param.nom); });
 
+// Catches the offer made from the fixed offsets of a Broadcast WAV, whose "bext" chunk comes before the format.
+TEST_F(Import, BroadcastWavIsOfferedWithItsTrueFormat)
+{
+    FabriqueWav wav;
+    wav.chunksAvantFmt = test::ChunkBext("Entretien du matin");
+    wav.frequence = 8000;
+    wav.echantillons = QByteArray(32000, '\x10');
+    c.t.dialogues.reponses = {Annuler};
+    Importer(DansLeCorpus("x.wav", wav.Octets()));
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_TRUE(Messages()[0].texte.contains(QStringLiteral("\r - 16 bits Stereo\r"))) << qPrintable(Messages()[0].texte);
+}
+
 // Catches Yes going on with the import, the converter not started from the program's folder, or a
 // missing converter not told by its real path.
 TEST_F(Import, YesStartsTheConverterOrSaysWhereItIsMissing)

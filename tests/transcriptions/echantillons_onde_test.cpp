@@ -122,7 +122,7 @@ class PassePlate : public Passe, public testing::WithParamInterface<CasPlat> {};
 
 // Catches a pass that reads a short, damaged or unusual file anywhere but where its data lies (or fails on
 // it): a data smaller than a column each, no "data" tag, data announced past the file's end (a flat
-// tail), 24-bit samples read as bytes, a header that cannot be read.
+// tail), 24-bit samples read as bytes, a header that cannot be read, metadata chunks taken for samples.
 TEST_P(PassePlate, ReadsEachColumnWhereTheDataLies)
 {
     const CasPlat& c = GetParam();
@@ -158,6 +158,16 @@ QByteArray Wav24()
     return wav.Octets();
 }
 
+// A mono sound as a field recorder writes it: a "bext" chunk before the format, a comment holding the word
+// "data" before the data chunk.
+QByteArray Enregistreur()
+{
+    FabriqueWav wav = Wav16(1, {8000}, 1000);
+    wav.chunksAvantFmt = test::ChunkBext("data du matin");
+    wav.chunkAvantData = test::Chunk("LIST", "INFO" + test::Chunk("ICMT", "Entretien, metadata"));
+    return wav.Octets();
+}
+
 const int PremierDeSansData = MilieuMono - qFromLittleEndian<qint16>("WA") / EchelleMono;
 
 INSTANTIATE_TEST_SUITE_P(
@@ -168,7 +178,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasPlat{"SansEtiquetteData", SansData(), PremierDeSansData, PremierDeSansData, 0},
         CasPlat{"DonneesAuDelaDuFichier", AnnonceTropGrande(), MilieuMono - 8000 / EchelleMono, MilieuMono, 0},
         CasPlat{"Echantillons24Bits", Wav24(), 2 * MilieuMono, 2 * MilieuMono, 0},
-        CasPlat{"EnteteIllisible", QByteArray(30, '\0'), MilieuMono, MilieuMono, 1}),
+        CasPlat{"EnteteIllisible", QByteArray(30, '\0'), MilieuMono, MilieuMono, 1},
+        CasPlat{"MetadonneesDUnEnregistreur", Enregistreur(), MilieuMono - 8000 / EchelleMono,
+                MilieuMono - 8000 / EchelleMono, 0}),
     [](const testing::TestParamInfo<CasPlat>& info) { return std::string(info.param.nom); });
 
 struct CasSansEchelle {

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -108,17 +109,99 @@ TEST_F(LireEnteteWav, FoundWithoutRegardToCaseAndWithBackslashes)
     EXPECT_TRUE(t.dialogues.messages.empty());
 }
 
-// Catches a reader that goes looking for the chunks instead of taking the fixed offsets.
-TEST_F(LireEnteteWav, NonCanonicalFileIsTakenAtFixedOffsets)
+class DispositionLue : public LireEnteteWav, public testing::WithParamInterface<test::DispositionWav> {};
+
+// Catches fields taken at fixed offsets from a file laid out otherwise (a metadata chunk before the format,
+// a longer format chunk, the word "data" inside another chunk), the extensible form's tag kept for PCM, an
+// RF64 size not taken from its "ds64" chunk, a missing pad byte losing the chunks after it, and a box
+// shown for a valid file.
+TEST_P(DispositionLue, RecordOfTheCanonicalFile)
 {
-    FabriqueWav wav;
-    wav.tailleFmt = 18;
-    wav.echantillons = QByteArray(8, '\x7f');
-    const EnteteWav e = Lire_EnteteWav(t.ctx, Ecrire(QStringLiteral("long.wav"), wav.Octets()));
-    EXPECT_EQ(e.TailleFmt, 18);
-    EXPECT_EQ(QByteArray(e.Data.data(), 4), QByteArray("\0\0da", 4));
+    const QByteArray octets = GetParam().wav.Octets();
+    const EnteteWav e = Lire_EnteteWav(t.ctx, Ecrire(QStringLiteral("entretien.wav"), octets));
+    EnteteWav attendu = EnteteDepuisOctets(GetParam().canonique.Octets().constData());
+    attendu.Riff = e.Riff;  // "RIFF" or "RF64", its size and "WAVE" are the file's own
+    attendu.TailleRiff = qFromLittleEndian<qint32>(octets.constData() + 4);
+    attendu.TailleFmt = GetParam().wav.tailleFmt;
+    EXPECT_EQ(QByteArray(e.Riff.data(), 4), octets.left(4));
+    EXPECT_EQ(e, attendu);
     EXPECT_TRUE(t.dialogues.messages.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Dispositions, DispositionLue, testing::ValuesIn(test::DispositionsWav()),
+                         [](const testing::TestParamInfo<test::DispositionWav>& info) { return info.param.nom; });
+
+// A file of 16-bit stereo samples whose chunks follow `chunks` (each a whole chunk: tag, size, body).
+QByteArray Fichier(const QByteArray& chunks, const char* riff = "RIFF")
+{
+    QByteArray octets = QByteArray(riff) + QByteArray(4, '\0') + "WAVE" + chunks;
+    qToLittleEndian<quint32>(static_cast<quint32>(octets.size() - 8), octets.data() + 4);
+    return octets;
+}
+
+QByteArray ChunkFmt(std::int16_t canaux, std::int16_t bits)
+{
+    FabriqueWav wav;
+    wav.canaux = canaux;
+    wav.bits = bits;
+    return test::Chunk("fmt ", wav.Format());
+}
+
+const QByteArray Donnees = test::Chunk("data", QByteArray(40, '\x11'));
+
+struct CasMalforme {
+    const char* nom;
+    QByteArray octets;
+    bool boite;              // the reader's box and the all-zero record
+    std::int16_t canaux = 0; // else the record's channels, bits and data size
+    std::int16_t bits = 0;
+    std::int32_t tailleData = 0;
+};
+
+void PrintTo(const CasMalforme& c, std::ostream* os) { *os << c.nom; }
+
+class ListeMalformee : public LireEnteteWav, public testing::WithParamInterface<CasMalforme> {};
+
+// Catches a broken chunk list read past the file's end, nonsense fields shown without a word, or a valid
+// format refused for the order or the number of its chunks.
+TEST_P(ListeMalformee, ClearAnswer)
+{
+    const CasMalforme& c = GetParam();
+    const EnteteWav e = Lire_EnteteWav(t.ctx, Ecrire(QStringLiteral("malforme.wav"), c.octets));
+    if (c.boite) {
+        EXPECT_EQ(e, EnteteWav{});
+        ASSERT_EQ(t.dialogues.messages.size(), 1u);
+        EXPECT_EQ(t.dialogues.messages[0].texte, MessageIllisible);
+        return;
+    }
+    EXPECT_TRUE(t.dialogues.messages.empty());
+    EXPECT_EQ(e.NbCanaux, c.canaux);
+    EXPECT_EQ(e.BitsParEch, c.bits);
+    EXPECT_EQ(e.TailleData, c.tailleData);
+    EXPECT_EQ(QByteArray(e.Data.data(), 4), c.tailleData ? QByteArray("data") : QByteArray(4, '\0'));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chunks, ListeMalformee,
+    testing::Values(
+        // A chunk claiming more than the file holds ends the walk: before the format, nothing is readable.
+        CasMalforme{"ChunkAuDelaDeLaFinAvantFmt", Fichier(QByteArray("JUNK\xf0\xff\xff\x7f", 8) + ChunkFmt(2, 16) + Donnees), true},
+        // After the format, the data is looked for in the first 255 bytes, as before there was a walk.
+        CasMalforme{"ChunkAuDelaDeLaFinAvantData", Fichier(ChunkFmt(2, 16) + QByteArray("JUNK\xf0\xff\xff\x7f", 8) + Donnees), false, 2, 16, 40},
+        // A recording cut short: its data size is the one declared; the readers bound it by the file.
+        CasMalforme{"DataAuDelaDeLaFin", Fichier(ChunkFmt(1, 16) + QByteArray("data\x00\x10\0\0", 8) + QByteArray(6, '\0')), false, 1, 16, 4096},
+        CasMalforme{"FmtDe14Octets", Fichier(test::Chunk("fmt ", ChunkFmt(2, 16).mid(8, 14)) + Donnees), true},
+        CasMalforme{"FmtTronque", Fichier(test::Chunk("JUNK", QByteArray(28, '\0')) + ChunkFmt(2, 16)).left(12 + 36 + 8 + 10), true},
+        CasMalforme{"SansFmt", Fichier(Donnees), true},
+        CasMalforme{"ChunksVides", Fichier(QByteArray(80, '\0')), true},
+        CasMalforme{"SansData", Fichier(ChunkFmt(1, 16) + test::Chunk("LIST", QByteArray(300, 'x'))), false, 1, 16, 0},
+        // The first format chunk is the file's, as players take it.
+        CasMalforme{"DeuxFmt", Fichier(ChunkFmt(1, 16) + ChunkFmt(2, 8) + Donnees), false, 1, 16, 40},
+        // The format after the data is still the format of that data.
+        CasMalforme{"DataAvantFmt", Fichier(Donnees + ChunkFmt(2, 16)), false, 2, 16, 40},
+        // Without a ds64 chunk, an RF64 data size stays what its 32-bit field says.
+        CasMalforme{"Rf64SansDs64", Fichier(ChunkFmt(2, 16) + QByteArray("data\xff\xff\xff\xff", 8) + QByteArray(40, '\0'), "RF64"), false, 2, 16, -1}),
+    [](const testing::TestParamInfo<CasMalforme>& info) { return std::string(info.param.nom); });
 
 // Catches a field encoded differently from how it is decoded.
 TEST(OctetsEntete, RoundTripIsByteExact)

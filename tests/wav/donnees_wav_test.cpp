@@ -14,7 +14,7 @@ using test::FabriqueWav;
 struct Resultat {
     bool trouve;
     std::int32_t posData;
-    std::uint32_t taille;
+    std::uint64_t taille;
 };
 
 struct CasLocalisation {
@@ -45,7 +45,8 @@ class Localisation : public testing::TestWithParam<CasLocalisation> {};
 
 // Catches an off-by-one in the 1-based position, the size read from the wrong place, the bounds of the
 // 255-byte window, and a chunk walk that misses the data chunk behind metadata chunks (a pad byte after an
-// odd size, a "data" inside a chunk's body) or runs past a chunk claiming more than the file holds.
+// odd size, a "data" inside a chunk's body), takes an RF64 size from its 32-bit field, or runs past a chunk
+// claiming more than the file holds.
 TEST_P(Localisation, WhereTheSamplesBegin)
 {
     QByteArray octets = GetParam().octets;
@@ -77,15 +78,23 @@ INSTANTIATE_TEST_SUITE_P(
         CasLocalisation{"AucunTag", QByteArray(300, 'a'), {false, 4, 0}},
         CasLocalisation{"TagEnMajuscules", QByteArray("RIFF....WAVEfmt DATA\x10\0\0\0", 24), {false, 4, 0}},
         CasLocalisation{"FichierVide", QByteArray(), {false, 4, 0}},
-        // The first occurrence wins, even inside an earlier chunk's text: the size is then the next tag's bytes.
-        CasLocalisation{"DataDansUnChunkPrecedent", Apres(Chunk("LIST", "metadata")),
-                        {true, 36 + 8 + 4 + 1 + 4, 0x61746164}}),
+        // Without a chunk list, the first occurrence wins.
+        CasLocalisation{"SansEnteteRiff", QByteArray("xxxxmetadata\x04\0\0\0abcd", 20), {true, 13, 4}}),
     [](const testing::TestParamInfo<CasLocalisation>& info) { return std::string(info.param.nom); });
 
 QByteArray TexteAvecData()
 {
     QByteArray texte(400, 'x');
     return texte.replace(250, 4, "data");  // at offset 44 + 250, past the first 255 bytes
+}
+
+// An RF64 file whose ds64 chunk announces `taille` bytes of data (only the headers are there).
+QByteArray Rf64(std::int64_t taille)
+{
+    FabriqueWav wav;
+    wav.rf64 = true;
+    wav.tailleDataAnnoncee = taille;
+    return wav.Octets();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -98,6 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
                         Apres(Chunk("bext", QByteArray(602, '\0')) + Chunk("JUNK", QByteArray(28, '\0'))),
                         {true, 36 + 610 + 36 + 5, 400}},
         CasLocalisation{"DataDansLeCorpsDUnChunk", Apres(Chunk("LIST", TexteAvecData())), {true, 36 + 408 + 5, 400}},
+        CasLocalisation{"DataDansLes255PremiersOctets", Apres(Chunk("LIST", "metadata")), {true, 36 + 16 + 5, 400}},
+        CasLocalisation{"Rf64De5GiB", Rf64(5LL << 30), {true, 36 + 36 + 5, 5ULL << 30}},
         CasLocalisation{"AucunChunkData", Canonique(0).Octets().left(36) + Chunk("LIST", QByteArray(300, 'x')),
                         {false, 4, 0}},
         CasLocalisation{"ChunkAuDelaDeLaFin", Apres(QByteArray("JUNK\xff\xff\0\0", 8) + QByteArray(300, '\0')),
