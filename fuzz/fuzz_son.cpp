@@ -90,6 +90,15 @@ void EssayerEntree(QByteArrayView entree)
     corpus.corpus().EntCours = corpus.AjouterEntretien(QStringLiteral("son.wav"));
     const double duree = DureeDuLecteur(entree);
     t.lecteur.duree = duree;
+    // Whether the header reader takes the file: it refuses one shorter than a header, or a WAV file whose
+    // chunks hold no format.
+    bool lisible = false;
+    {
+        FichierWav fichier(son);
+        lisible = Lire_EnteteWav_Verifie(t.ctx, fichier).has_value();
+        VERIFIER(entree.size() >= EnteteWav::Taille || !lisible);
+        t.dialogues.messages.clear();
+    }
 
     Contexte& ctx = t.ctx;
     FenetreHote& ecoute = t.hote.Fenetre(QStringLiteral("FrmEcoute"));
@@ -101,9 +110,9 @@ void EssayerEntree(QByteArrayView entree)
     });
 
     // Whatever the bytes, the load and the zoom run to their end; the only box is the header reader's, once
-    // for the overview and once for the zoom, on a file shorter than a header.
+    // for the overview and once for the zoom, on a file it refuses.
     VERIFIER(charge);
-    VERIFIER(t.dialogues.messages.size() == (entree.size() < EnteteWav::Taille ? 2u : 0u));
+    VERIFIER(t.dialogues.messages.size() == (lisible ? 0u : 2u));
     // The sound is only read; beside it, at most its cached picture.
     QFile relu(son);
     VERIFIER(relu.open(QIODevice::ReadOnly) && relu.readAll() == entree);

@@ -382,12 +382,17 @@ TEST_F(Conversion, RefusedFilesProduceNothing)
     FabriqueWav dejaConverti;
     dejaConverti.canaux = 1;
     dejaConverti.bits = 8;
+    FabriqueWav bwf24;
+    bwf24.chunksAvantFmt = test::ChunkBext("Entretien");
+    bwf24.bits = 24;
+    bwf24.echantillons = QByteArray(60, '\0');
 
     const struct { const char* nom; QByteArray octets; QString message; int style; } cas[] = {
         {"huit.wav", huitBits.Octets(), MessageFormat, 48},
         {"six.wav", sixCanaux.Octets(), MessageFormat, 48},
         {"sansdata.wav", sansData, MessageSansDonnees, 48},
         {"x_8b.Wav", dejaConverti.Octets(), MessageFormat, 48},
+        {"bwf24.wav", bwf24.Octets(), MessageFormat, 48},
         {"court.wav", huitBits.Octets().left(40),
          QStringLiteral("Le fichier spécifié ne peut être ouvert (Format non traité ou fichier inexistant)."), 16},
         {"son.mp3", huitBits.Octets(), QStringLiteral("Ne peuvent être convertis que les fichiers *.Wav"), 1},

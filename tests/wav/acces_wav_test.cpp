@@ -9,6 +9,7 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <tuple>
 
 namespace pavelin {
 namespace {
@@ -130,6 +131,30 @@ TEST_P(DispositionLue, RecordOfTheCanonicalFile)
 
 INSTANTIATE_TEST_SUITE_P(Dispositions, DispositionLue, testing::ValuesIn(test::DispositionsWav()),
                          [](const testing::TestParamInfo<test::DispositionWav>& info) { return info.param.nom; });
+
+// Catches formats that are not converted shown from fixed offsets or by the extensible form's own tag.
+TEST_F(LireEnteteWav, UnconvertedFormatsShowWhatTheyAre)
+{
+    FabriqueWav bwf24;
+    bwf24.chunksAvantFmt = test::ChunkBext("data du matin");
+    bwf24.bits = 24;
+    bwf24.frequence = 48000;
+    bwf24.echantillons = QByteArray(6 * 480, '\0');
+    FabriqueWav flottant;
+    flottant.format = 0xFFFE;
+    flottant.sousFormat = 3;
+    flottant.tailleFmt = 40;
+    flottant.bits = 32;
+    flottant.canaux = 6;
+    flottant.echantillons = QByteArray(24 * 100, '\0');
+    const EnteteWav e24 = Lire_EnteteWav(t.ctx, Ecrire(QStringLiteral("bwf24.wav"), bwf24.Octets()));
+    EXPECT_EQ(std::tuple(e24.FormatAudio, e24.NbCanaux, e24.Frequence, e24.OctetsParSec, e24.BitsParEch, e24.TailleData),
+              std::tuple(std::int16_t{1}, std::int16_t{2}, 48000, 288000, std::int16_t{24}, 2880));
+    const EnteteWav ef = Lire_EnteteWav(t.ctx, Ecrire(QStringLiteral("flottant.wav"), flottant.Octets()));
+    EXPECT_EQ(std::tuple(ef.FormatAudio, ef.NbCanaux, ef.BitsParEch, ef.TailleFmt, ef.TailleData),
+              std::tuple(std::int16_t{3}, std::int16_t{6}, std::int16_t{32}, 40, 2400));
+    EXPECT_TRUE(t.dialogues.messages.empty());
+}
 
 // A file of 16-bit stereo samples whose chunks follow `chunks` (each a whole chunk: tag, size, body).
 QByteArray Fichier(const QByteArray& chunks, const char* riff = "RIFF")
