@@ -84,8 +84,8 @@ bool EstWave(QByteArrayView entree)
 
 // The header reader and the data locator: a file that is no WAV file reads as its first 44 bytes and is
 // searched; a WAV file's record holds its own first 12 bytes and what its chunks give, the locator's data
-// chunk among them, which stands where the file holds a "data" tag and its size; what no walk finds, the
-// search would not find either.
+// chunk among them, which stands where the file holds a "data" tag and its size; where the locator finds
+// none, the search found none either and the locator ends where it does.
 struct Lecture {
     std::optional<EnteteWav> entete;
     DonneesWav donnees;
@@ -121,7 +121,7 @@ Lecture VerifierLecteurs(const QString& chemin, QByteArrayView entree)
         const quint32 taille = qFromLittleEndian<quint32>(entree.data() + tag + 4);
         VERIFIER(donnees.TailleDonnees == taille || (entree.first(4) == "RF64" && taille == 0xFFFFFFFF));
     } else {
-        VERIFIER(donnees.PosData == 4 && donnees.TailleDonnees == 0);
+        VERIFIER(donnees.PosData == recherche.tag + 5 && donnees.TailleDonnees == 0);
     }
     if (entete) {
         VERIFIER(OctetsEntete(*entete).first(12) == entree.first(12));

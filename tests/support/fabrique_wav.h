@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,8 @@ struct DispositionWav {
     FabriqueWav wav;
     FabriqueWav canonique;  // the canonical file of the same format and samples
 };
+
+inline void PrintTo(const DispositionWav& d, std::ostream* os) { *os << d.nom; }
 
 // The same 16-bit samples, mono and stereo, in every layout met in recordings: canonical; format chunks of
 // 18 and 40 bytes; metadata chunks before the format or the data chunk (odd-sized ones, one written without
