@@ -1,4 +1,5 @@
 #include "wav/acces_wav.h"
+#include "wav/donnees_wav.h"
 
 #include "support/contexte_test.h"
 #include "support/fabrique_wav.h"
@@ -114,9 +115,9 @@ class DispositionLue : public LireEnteteWav, public testing::WithParamInterface<
 
 // Catches fields taken at fixed offsets from a file laid out otherwise (a metadata chunk before the format,
 // a longer format chunk, the word "data" inside another chunk), the extensible form's tag kept for PCM, an
-// RF64 size not taken from its "ds64" chunk, a missing pad byte losing the chunks after it, and a box
-// shown for a valid file.
-TEST_P(DispositionLue, RecordOfTheCanonicalFile)
+// RF64 size not taken from its "ds64" chunk, a missing pad byte losing the chunks after it, a box shown
+// for a valid file, and samples located anywhere but after the data chunk's header.
+TEST_P(DispositionLue, RecordAndSamplesOfTheCanonicalFile)
 {
     const QByteArray octets = GetParam().wav.Octets();
     const EnteteWav e = Lire_EnteteWav(t.ctx, Ecrire(QStringLiteral("entretien.wav"), octets));
@@ -127,6 +128,14 @@ TEST_P(DispositionLue, RecordOfTheCanonicalFile)
     EXPECT_EQ(QByteArray(e.Riff.data(), 4), octets.left(4));
     EXPECT_EQ(e, attendu);
     EXPECT_TRUE(t.dialogues.messages.empty());
+
+    QFile fichier(Chemin(QStringLiteral("entretien.wav")));
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    DonneesWav donnees;
+    const QByteArray& echantillons = GetParam().canonique.echantillons;
+    ASSERT_TRUE(Localiser_Donnees(fichier, donnees));
+    EXPECT_EQ(donnees.TailleDonnees, static_cast<std::uint64_t>(echantillons.size()));
+    EXPECT_EQ(octets.mid(DebutEchantillons(donnees)), echantillons);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dispositions, DispositionLue, testing::ValuesIn(test::DispositionsWav()),
