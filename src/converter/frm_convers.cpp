@@ -337,6 +337,14 @@ void FrmConvers::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+// The window asks for the keyboard as it shows: without a window manager, nobody would give it, and its
+// keys and shortcuts would go nowhere.
+void FrmConvers::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    activateWindow();
+}
+
 void FrmConvers::ImgBtn_MouseDown(int index)
 {
     switch (index) {
