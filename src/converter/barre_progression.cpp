@@ -1,5 +1,7 @@
 #include "converter/barre_progression.h"
 
+#include "converter/fabrique_acces.h"
+
 #include <QAccessibleWidget>
 #include <QLocale>
 #include <QPainter>
@@ -41,22 +43,11 @@ private:
     BarreProgression* Barre() const { return static_cast<BarreProgression*>(widget()); }
 };
 
-QAccessibleInterface* FabriqueAcces(const QString& classe, QObject* objet)
-{
-    if (classe == QLatin1String(BarreProgression::staticMetaObject.className()) && objet && objet->isWidgetType())
-        return new AccesBarreProgression(static_cast<BarreProgression*>(objet));
-    return nullptr;
-}
-
 }  // namespace
 
 BarreProgression::BarreProgression(QWidget* parent) : QWidget(parent)
 {
-    static const bool accesInstalle = [] {
-        QAccessible::installFactory(FabriqueAcces);
-        return true;
-    }();
-    Q_UNUSED(accesInstalle);
+    InstallerAcces<BarreProgression, AccesBarreProgression>();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoMousePropagation);
 }

@@ -1,5 +1,7 @@
 #include "converter/controle_image.h"
 
+#include "converter/fabrique_acces.h"
+
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -67,22 +69,11 @@ private:
     ControleImage* Controle() const { return static_cast<ControleImage*>(widget()); }
 };
 
-QAccessibleInterface* FabriqueAcces(const QString& classe, QObject* objet)
-{
-    if (classe == QLatin1String(ControleImage::staticMetaObject.className()) && objet && objet->isWidgetType())
-        return new AccesControleImage(static_cast<ControleImage*>(objet));
-    return nullptr;
-}
-
 }  // namespace
 
 ControleImage::ControleImage(QWidget* parent) : QLabel(parent)
 {
-    static const bool accesInstalle = [] {
-        QAccessible::installFactory(FabriqueAcces);
-        return true;
-    }();
-    Q_UNUSED(accesInstalle);
+    InstallerAcces<ControleImage, AccesControleImage>();
     setAttribute(Qt::WA_NoMousePropagation);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
