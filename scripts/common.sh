@@ -12,7 +12,7 @@ PAVELIN_JOBS="${PAVELIN_JOBS:-$(nproc)}"
 
 PAVELIN_PACKAGES=(
   cmake g++ ninja-build pkg-config
-  qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins qt6-translations-l10n
+  qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins qt6-wayland qt6-translations-l10n
   libgtest-dev libgmock-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   fonts-liberation

@@ -1,6 +1,9 @@
 // Draws every picture of the converter window and writes them as PNG files into resources/
 // (or into the folder given as the only argument). One palette serves them all, so that they read
-// as one design: a near-black panel, light grey rims, white and grey marks.
+// as one design: a near-black panel, light grey rims, white and grey marks. Each picture is drawn
+// twice: at its size, and at twice its size for screens of scale 2 (name@2x.png), where its words and
+// curves are drawn again at that size, not enlarged. The drawings work in the picture's own pixels
+// (QPainter scales them); the few that set pixels one by one scale their loops themselves.
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
@@ -94,12 +97,14 @@ void Peau(QImage& image)
     p.drawLine(centre + QPointF(-3.2, -3.2), centre + QPointF(3.2, 3.2));
     p.drawLine(centre + QPointF(-3.2, 3.2), centre + QPointF(3.2, -3.2));
     p.end();
-    // Outside the outline stays pure black, whatever the anti-aliasing touched.
-    for (int y = 0; y < HauteurPeau; ++y) {
-        const Etendue e = EtendueDeLaLigne(y);
+    // Outside the outline stays pure black, whatever the anti-aliasing touched: at any scale the outline
+    // is the one of the skin's own pixels, which shapes the window.
+    const int echelle = qRound(image.devicePixelRatio());
+    for (int y = 0; y < image.height(); ++y) {
+        const Etendue e = EtendueDeLaLigne(y / echelle);
         auto* ligne = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < LargeurPeau; ++x)
-            if (x < e.debut || x >= e.fin)
+        for (int x = 0; x < image.width(); ++x)
+            if (x < e.debut * echelle || x >= e.fin * echelle)
                 ligne[x] = qRgb(0, 0, 0);
     }
 }
@@ -121,12 +126,13 @@ void CadreFichier(QImage& image)
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r(0.5, 0.5, image.width() - 1, image.height() - 1);
+    const QSizeF taille = image.deviceIndependentSize();
+    const QRectF r(0.5, 0.5, taille.width() - 1, taille.height() - 1);
     p.setPen(QPen(QColor(0, 0, 0), 1));
     p.setBrush(Champ);
     p.drawRoundedRect(r, 3, 3);
     p.setPen(QPen(QColor(58, 58, 62), 1));
-    p.drawLine(QPointF(4, image.height() - 1.5), QPointF(image.width() - 4, image.height() - 1.5));
+    p.drawLine(QPointF(4, taille.height() - 1.5), QPointF(taille.width() - 4, taille.height() - 1.5));
 }
 
 // A black rounded button with a light rim and a white word; pressed, it lights up in a grey glow.
@@ -136,7 +142,7 @@ void Bouton(QImage& image, const QString& mot, bool appuye)
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    const QRectF corps = QRectF(image.rect()).adjusted(4.5, 4.5, -4.5, -4.5);
+    const QRectF corps = QRectF(QPointF(0, 0), image.deviceIndependentSize()).adjusted(4.5, 4.5, -4.5, -4.5);
     const qreal rayon = corps.height() / 2.6;
     if (appuye) {
         p.setPen(Qt::NoPen);
@@ -181,7 +187,7 @@ void BoutonMedia(QImage& image, const std::function<void(QPainter&, const QPoint
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF zone = QRectF(image.rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+    const QRectF zone = QRectF(QPointF(0, 0), image.deviceIndependentSize()).adjusted(1.5, 1.5, -1.5, -1.5);
     DisqueMedia(p, zone);
     p.setPen(Qt::NoPen);
     p.setBrush(Marque);
@@ -255,11 +261,12 @@ void Main(QImage& image)
         ".....XXXXXXXXXX..",
     };
     image.fill(Qt::transparent);
+    QPainter p(&image);
     for (int y = 0; y < int(std::size(lignes)); ++y)
         for (int x = 0; lignes[y][x] != 0; ++x) {
             const char c = lignes[y][x];
             if (c != '.')
-                image.setPixel(x, y, c == 'X' ? qRgba(0, 0, 0, 255) : qRgba(255, 255, 255, 255));
+                p.fillRect(QRect(x, y, 1, 1), c == 'X' ? Qt::black : Qt::white);
         }
 }
 
@@ -270,11 +277,23 @@ bool Ecrire(const QDir& dossier, const QString& nom, const QImage& image)
     return ecrit;
 }
 
-QImage Dessin(int largeur, int hauteur, QImage::Format format, const std::function<void(QImage&)>& dessiner)
+QImage Dessin(int largeur, int hauteur, QImage::Format format, const std::function<void(QImage&)>& dessiner,
+              int echelle = 1)
 {
-    QImage image(largeur, hauteur, format);
+    QImage image(largeur * echelle, hauteur * echelle, format);
+    image.setDevicePixelRatio(echelle);
     dessiner(image);
     return image;
+}
+
+// nom.png at its size and nom@2x.png at twice its size, from the same drawing.
+bool EcrireAuxDeuxEchelles(const QDir& dossier, const QString& nom, int largeur, int hauteur, QImage::Format format,
+                           const std::function<void(QImage&)>& dessiner)
+{
+    const bool simple = Ecrire(dossier, nom + QStringLiteral(".png"), Dessin(largeur, hauteur, format, dessiner));
+    const bool double_ =
+        Ecrire(dossier, nom + QStringLiteral("@2x.png"), Dessin(largeur, hauteur, format, dessiner, 2));
+    return simple && double_;
 }
 
 }  // namespace
@@ -292,16 +311,16 @@ int main(int argc, char** argv)
         return [signe](QImage& image) { BoutonMedia(image, signe); };
     };
     bool ok = true;
-    ok &= Ecrire(dossier, "peau.png", Dessin(LargeurPeau, HauteurPeau, rgb, Peau));
-    ok &= Ecrire(dossier, "bande_titre.png", Dessin(9, 63, rgb, BandeTitre));
-    ok &= Ecrire(dossier, "cadre_fichier.png", Dessin(500, 26, argb, CadreFichier));
-    ok &= Ecrire(dossier, "ouvrir.png", Dessin(94, 45, argb, bouton(QStringLiteral("Ouvrir..."), false)));
-    ok &= Ecrire(dossier, "ouvrir_appuye.png", Dessin(94, 45, argb, bouton(QStringLiteral("Ouvrir..."), true)));
-    ok &= Ecrire(dossier, "convertir.png", Dessin(160, 48, argb, bouton(QStringLiteral("Convertir"), false)));
-    ok &= Ecrire(dossier, "convertir_appuye.png", Dessin(160, 48, argb, bouton(QStringLiteral("Convertir"), true)));
-    ok &= Ecrire(dossier, "lecture.png", Dessin(41, 41, argb, media(Lecture)));
-    ok &= Ecrire(dossier, "pause.png", Dessin(41, 41, argb, media(Pause)));
+    ok &= EcrireAuxDeuxEchelles(dossier, "peau", LargeurPeau, HauteurPeau, rgb, Peau);
+    ok &= EcrireAuxDeuxEchelles(dossier, "bande_titre", 9, 63, rgb, BandeTitre);
+    ok &= EcrireAuxDeuxEchelles(dossier, "cadre_fichier", 500, 26, argb, CadreFichier);
+    ok &= EcrireAuxDeuxEchelles(dossier, "ouvrir", 94, 45, argb, bouton(QStringLiteral("Ouvrir..."), false));
+    ok &= EcrireAuxDeuxEchelles(dossier, "ouvrir_appuye", 94, 45, argb, bouton(QStringLiteral("Ouvrir..."), true));
+    ok &= EcrireAuxDeuxEchelles(dossier, "convertir", 160, 48, argb, bouton(QStringLiteral("Convertir"), false));
+    ok &= EcrireAuxDeuxEchelles(dossier, "convertir_appuye", 160, 48, argb, bouton(QStringLiteral("Convertir"), true));
+    ok &= EcrireAuxDeuxEchelles(dossier, "lecture", 41, 41, argb, media(Lecture));
+    ok &= EcrireAuxDeuxEchelles(dossier, "pause", 41, 41, argb, media(Pause));
     ok &= Ecrire(dossier, "icone.png", Dessin(32, 32, argb, Icone));
-    ok &= Ecrire(dossier, "main.png", Dessin(32, 32, argb, Main));
+    ok &= EcrireAuxDeuxEchelles(dossier, "main", 32, 32, argb, Main);
     return ok ? 0 : 1;
 }

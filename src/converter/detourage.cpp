@@ -1,5 +1,7 @@
 #include "converter/detourage.h"
 
+#include <QPainter>
+
 namespace pavelin {
 
 std::vector<QRect> Rectangles_RegionImage(const QImage& Pict)
@@ -33,6 +35,17 @@ QRegion Creer_RegionImage(const QImage& Pict)
     QRegion region;
     region.setRects(rectangles.data(), static_cast<int>(rectangles.size()));
     return region;
+}
+
+QImage Detourer_Image(const QImage& peau, const QRegion& region)
+{
+    QImage detouree(peau.size(), QImage::Format_ARGB32_Premultiplied);
+    detouree.setDevicePixelRatio(peau.devicePixelRatio());
+    detouree.fill(Qt::transparent);
+    QPainter peintre(&detouree);  // in the skin's own pixels, as the region
+    peintre.setClipRegion(region);
+    peintre.drawImage(0, 0, peau);
+    return detouree;
 }
 
 }  // namespace pavelin

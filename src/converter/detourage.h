@@ -14,4 +14,8 @@ std::vector<QRect> Rectangles_RegionImage(const QImage& Pict);
 // The window region cut from a skin: the union of those runs; empty when there is none.
 QRegion Creer_RegionImage(const QImage& Pict);
 
+// The skin as it is drawn where the compositor honours transparency: fully transparent outside `region`
+// (in the skin's own pixels, whatever the scale the picture was drawn at), unchanged inside.
+QImage Detourer_Image(const QImage& peau, const QRegion& region);
+
 }  // namespace pavelin

@@ -12,7 +12,10 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QWindow>
 
 // The pictures live in this static library: pull them into whatever links the window.
@@ -51,6 +54,47 @@ const QRect PlacesValeurs[] = {{72, 96, 65, 19}, {72, 112, 57, 19}, {72, 128, 33
 
 QString Indice(const char* nom, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(nom)).arg(index); }
 
+// The picture `nom` as drawn for a screen of scale `echelle`: above 1×, its drawing at twice the size,
+// name@2x.png, which Qt reads as a picture of scale 2 and shows at the size of the other.
+QImage ImagePourEchelle(const QString& nom, qreal echelle)
+{
+    if (echelle > 1) {
+        QString nomDouble = nom;
+        const QImage image(nomDouble.insert(nom.lastIndexOf(u'.'), QStringLiteral("@2x")));
+        if (!image.isNull())
+            return image;
+    }
+    return QImage(nom);
+}
+
+// Where the buttons show the focus, in their own coordinates, over the rims drawn in their pictures.
+QPainterPath Cercle(const QPointF& centre, qreal rayon)
+{
+    QPainterPath chemin;
+    chemin.addEllipse(centre, rayon, rayon);
+    return chemin;
+}
+
+QPainterPath RimBouton(const QSize& taille)
+{
+    const qreal rayon = (taille.height() - 9) / 2.6 + 2.5;  // the drawn body's corners, 2.5 pixels further out
+    QPainterPath chemin;
+    chemin.addRoundedRect(QRectF(QPointF(0, 0), taille).adjusted(2, 2, -2, -2), rayon, rayon);
+    return chemin;
+}
+
+// The single WAV file a drag carries, or nothing: several files, a folder, a remote address or any other
+// file are refused.
+QString WavGlisse(const QMimeData* donnees)
+{
+    if (!donnees || !donnees->hasUrls() || donnees->urls().size() != 1 || !donnees->urls()[0].isLocalFile())
+        return QString();
+    const QFileInfo fichier(donnees->urls()[0].toLocalFile());
+    if (fichier.suffix().compare(QLatin1String("wav"), Qt::CaseInsensitive) != 0 || !fichier.isFile())
+        return QString();
+    return fichier.filePath();
+}
+
 void Colorer(QWidget* controle, QPalette::ColorRole role, const QColor& couleur)
 {
     QPalette palette = controle->palette();
@@ -64,7 +108,7 @@ ControleImage* Image(QWidget* parent, const QString& nom, const QRect& place, co
     auto* controle = new ControleImage(parent);
     controle->setObjectName(nom);
     controle->setGeometry(place);
-    controle->setPixmap(QPixmap(image));
+    controle->setPixmap(QPixmap::fromImage(ImagePourEchelle(image, parent->devicePixelRatioF())));
     controle->setScaledContents(true);
     controle->setToolTip(bulle);
     return controle;
@@ -91,6 +135,7 @@ QLineEdit* ZoneTexte(QWidget* parent, const QString& nom, const QRect& place, co
     zone->setFrame(false);
     zone->setFocusPolicy(Qt::ClickFocus);
     zone->setAttribute(Qt::WA_NoMousePropagation);
+    zone->setAcceptDrops(false);  // a file dropped on it is the window's
     Colorer(zone, QPalette::Base, fond);
     Colorer(zone, QPalette::Text, Qt::white);
     return zone;
@@ -125,8 +170,11 @@ FrmConvers::FrmConvers(Contexte& ctx, Lecteur& lecteur, QWidget* parent)
     setWindowIcon(QIcon(QStringLiteral(":/icone.png")));
     setFixedSize(632, 261);
     move(178, 209);
-    setAutoFillBackground(true);
+    // Outside the skin's outline the window is transparent where the compositor honours it (Wayland has
+    // no other way to show what lies behind); the outline also shapes it where the platform can (X11).
+    setAttribute(Qt::WA_TranslucentBackground);
     Colorer(this, QPalette::Window, CouleurPanneau);
+    setAcceptDrops(true);
     QFont police(QStringLiteral("Arial"));
     police.setPointSizeF(8.25);
     setFont(police);
@@ -140,7 +188,7 @@ void FrmConvers::Construire_Controles()
 {
     m_picture1 = new ControleImage(this);
     m_picture1->setObjectName(QStringLiteral("Picture1"));
-    m_picture1->setFocusPolicy(Qt::TabFocus);
+    m_picture1->setFocusPolicy(Qt::ClickFocus);  // it holds the focus at start, but shows none: no Tab stop
     connect(m_picture1, &ControleImage::appuye, this, &FrmConvers::Picture1_MouseDown);
     connect(m_picture1, &ControleImage::deplace, this, &FrmConvers::Picture1_MouseMove);
     connect(m_picture1, &ControleImage::relache, this, [this] { m_suivre = false; });
@@ -171,7 +219,8 @@ void FrmConvers::Construire_Controles()
         connect(m_imgBtn[i], &ControleImage::relache, this, [this, i] { ImgBtn_MouseUp(i); });
     }
     ControleImage* fermer = Etiquette(peau, Indice("lbl_fermer", 0), {600, 0, 33, 29}, QString(), Qt::white);
-    fermer->setCursor(QCursor(QPixmap(QStringLiteral(":/main.png")), 5, 0));
+    fermer->setCursor(QCursor(
+        QPixmap::fromImage(ImagePourEchelle(QStringLiteral(":/main.png"), devicePixelRatioF())), 5, 0));
     connect(fermer, &ControleImage::clique, this, &FrmConvers::lbl_fermer_Click);
 
     m_progressBar1 = new BarreProgression(peau);
@@ -190,12 +239,12 @@ void FrmConvers::Construire_Controles()
     AfficherDebut(m_txtFichConvert, TagFichier);
     m_txtFichConvert->installEventFilter(this);
 
-    ControleImage* lecture = Image(peau, Indice("ImgMedia", 1), {16, 32, 41, 41}, QStringLiteral(":/lecture.png"),
-                                   QStringLiteral("Redémarrer la lecture"));
+    m_lecture = Image(peau, Indice("ImgMedia", 1), {16, 32, 41, 41}, QStringLiteral(":/lecture.png"),
+                      QStringLiteral("Redémarrer la lecture"));
     m_pause = Image(peau, Indice("ImgMedia", 4), {16, 32, 41, 41}, QStringLiteral(":/pause.png"),
                     QStringLiteral("Pause"));
     m_pause->hide();
-    for (auto [controle, index] : {std::pair{lecture, 1}, std::pair{m_pause, 4}}) {
+    for (auto [controle, index] : {std::pair{m_lecture, 1}, std::pair{m_pause, 4}}) {
         controle->setFocusPolicy(Qt::ClickFocus);
         connect(controle, &ControleImage::clique, this, [this, i = index] { ImgMedia_Click(i); });
     }
@@ -208,15 +257,39 @@ void FrmConvers::Construire_Controles()
     Colorer(m_chkAjout, QPalette::Window, CouleurPanneau);
     Colorer(m_chkAjout, QPalette::WindowText, Qt::white);
     m_chkAjout->hide();
+
+    // The buttons for the keyboard and screen readers, in reading order; the close mark comes last, so
+    // that the first Tab never lands on what ends the program.
+    m_lecture->DevenirBouton(QStringLiteral("Lecture"), Cercle({20.5, 20.5}, 19.5));
+    m_pause->DevenirBouton(QStringLiteral("Pause"), Cercle({20.5, 20.5}, 19.5));
+    m_imgBtn[3]->DevenirBouton(QStringLiteral("Ouvrir…"), RimBouton(m_imgBtn[3]->size()));
+    m_imgBtn[0]->DevenirBouton(QStringLiteral("Convertir"), RimBouton(m_imgBtn[0]->size()));
+    fermer->DevenirBouton(QStringLiteral("Fermer"), Cercle({16.5, 13.5}, 10));
+    m_imgBtn[3]->AjouterRaccourci(QKeySequence::Open);
+    fermer->AjouterRaccourci(QKeySequence::Quit);
+    fermer->AjouterRaccourci(QKeySequence::Close);
+    const QWidget* ordre[] = {m_picture1, m_lecture, m_pause, m_imgBtn[3], m_imgBtn[0], fermer};
+    for (std::size_t i = 1; i < std::size(ordre); ++i)
+        setTabOrder(const_cast<QWidget*>(ordre[i - 1]), const_cast<QWidget*>(ordre[i]));
+
+    // Screen readers name each value by its caption.
+    const char* const legendesValeurs[] = {"Format", "Fréquence", "Canaux", "Type", "Durée"};
+    for (std::size_t i = 0; i < m_text.size(); ++i)
+        m_text[i]->setAccessibleName(QString::fromUtf8(legendesValeurs[i]));
+    m_txtFichConvert->setAccessibleName(QStringLiteral("Fichier"));
+    m_lblPrc->setAccessibleName(QStringLiteral("Effectué"));
+    m_lblRest->setAccessibleName(QStringLiteral("Restant"));
+    m_progressBar1->setAccessibleName(QStringLiteral("Progression"));
 }
 
 // The skin fills the window, whose outline is cut to the skin's before it is first shown.
 void FrmConvers::Form_Load()
 {
     const QImage peau(QStringLiteral(":/peau.png"));
-    m_picture1->setPixmap(QPixmap::fromImage(peau));
-    m_picture1->setGeometry(0, 0, peau.width(), peau.height());
     const QRegion region = Creer_RegionImage(peau);
+    const QImage peauEcran = ImagePourEchelle(QStringLiteral(":/peau.png"), devicePixelRatioF());
+    m_picture1->setPixmap(QPixmap::fromImage(region.isEmpty() ? peauEcran : Detourer_Image(peauEcran, region)));
+    m_picture1->setGeometry(0, 0, peau.width(), peau.height());
     if (!region.isEmpty())
         setMask(region);
     m_picture1->setFocus();
@@ -264,6 +337,14 @@ void FrmConvers::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+// The window asks for the keyboard as it shows: without a window manager, nobody would give it, and its
+// keys and shortcuts would go nowhere.
+void FrmConvers::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    activateWindow();
+}
+
 void FrmConvers::ImgBtn_MouseDown(int index)
 {
     switch (index) {
@@ -290,18 +371,48 @@ void FrmConvers::ImgBtn_MouseUp(int index)
         break;
     case 3:
         m_imgBtn[2]->hide();
-        m_fichierChoisi = m_ctx.dialogues.ShowOpen(QStringLiteral("Choisissez un fichier Son"),
-                                                   QStringLiteral("Fichiers WAV|*.Wav"), QStringLiteral("Wav"));
-        if (m_fichierChoisi.isEmpty())
-            return;
-        AfficherDebut(m_txtFichConvert, NomDeFichier(m_fichierChoisi));
-        m_lecteur.DefinirUrl(m_fichierChoisi);
-        m_lecteur.Stop();
-        m_ctx.Entete = Lire_EnteteWav(m_ctx, m_lecteur.Url());
-        Afficher_Entete();
+        Choisir_Fichier(m_ctx.dialogues.ShowOpen(QStringLiteral("Choisissez un fichier Son"),
+                                                 QStringLiteral("Fichiers WAV|*.Wav"), QStringLiteral("Wav")));
         break;
     default: break;
     }
+}
+
+// The file the user chose, in the dialog or by a drop; empty when the dialog was cancelled.
+void FrmConvers::Choisir_Fichier(const QString& fichier)
+{
+    m_fichierChoisi = fichier;
+    if (m_fichierChoisi.isEmpty())
+        return;
+    AfficherDebut(m_txtFichConvert, NomDeFichier(m_fichierChoisi));
+    m_lecteur.DefinirUrl(m_fichierChoisi);
+    m_lecteur.Stop();
+    m_ctx.Entete = Lire_EnteteWav(m_ctx, m_lecteur.Url());
+    Afficher_Entete();
+}
+
+// The WAV file a drag brings, with the drop accepted as a copy (or a link), never as a move: the source
+// must not delete the file it hands over. Anything else is refused, so the drag shows no drop cursor.
+QString FrmConvers::Fichier_Depose(QDropEvent* event) const
+{
+    const QString fichier = Occupee() ? QString() : WavGlisse(event->mimeData());
+    const Qt::DropActions actions = event->possibleActions();
+    if (fichier.isEmpty() || !(actions & (Qt::CopyAction | Qt::LinkAction))) {
+        event->ignore();
+        return QString();
+    }
+    event->setDropAction(actions & Qt::CopyAction ? Qt::CopyAction : Qt::LinkAction);
+    event->accept();
+    return fichier;
+}
+
+void FrmConvers::dragEnterEvent(QDragEnterEvent* event) { Fichier_Depose(event); }
+
+void FrmConvers::dropEvent(QDropEvent* event)
+{
+    const QString fichier = Fichier_Depose(event);
+    if (!fichier.isEmpty())
+        Choisir_Fichier(fichier);
 }
 
 void FrmConvers::Afficher_Entete()
@@ -322,11 +433,23 @@ void FrmConvers::ImgMedia_Click(int index)
         return;
     if (index == 1) {
         m_lecteur.Play();
-        m_pause->show();
+        Afficher_Pause(true);
     } else if (index == 4) {
         m_lecteur.Stop();
-        m_pause->hide();
+        Afficher_Pause(false);
     }
+}
+
+// The stop button covers the play button; the one covered is hidden, so that neither the Tab key nor a
+// screen reader finds it, and the focus goes from one to the other.
+void FrmConvers::Afficher_Pause(bool pause)
+{
+    ControleImage* montre = pause ? m_pause : m_lecture;
+    ControleImage* cache = pause ? m_lecture : m_pause;
+    montre->show();
+    if (cache->hasFocus())
+        montre->setFocus(Qt::OtherFocusReason);
+    cache->hide();
 }
 
 bool FrmConvers::eventFilter(QObject* objet, QEvent* event)

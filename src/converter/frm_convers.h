@@ -42,6 +42,9 @@ public:
 protected:
     bool eventFilter(QObject* objet, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     bool Occupee() const;
 
 private:
@@ -53,6 +56,9 @@ private:
     void ImgBtn_MouseDown(int index);
     void ImgBtn_MouseUp(int index);
     void ImgMedia_Click(int index);
+    void Afficher_Pause(bool pause);
+    void Choisir_Fichier(const QString& fichier);
+    QString Fichier_Depose(QDropEvent* event) const;
     void TxtFichConvert_GotFocus();
     void TxtFichConvert_LostFocus();
     void Afficher_Entete();
@@ -64,7 +70,8 @@ private:
 
     ControleImage* m_picture1 = nullptr;
     std::array<ControleImage*, 4> m_imgBtn{};
-    ControleImage* m_pause = nullptr;  // ImgMedia(4), the stop button
+    ControleImage* m_lecture = nullptr;  // ImgMedia(1), the play button
+    ControleImage* m_pause = nullptr;    // ImgMedia(4), the stop button
     ControleImage* m_lblPrc = nullptr;
     ControleImage* m_lblRest = nullptr;
     QLineEdit* m_txtFichConvert = nullptr;

@@ -55,6 +55,15 @@ int ReponseDuBouton(int bouton)
     }
 }
 
+// Gives the keyboard back to the window behind a dialog that closed: without a window manager, nobody
+// would, and the window's keys and shortcuts would go nowhere.
+int RendreLeClavier(QWidget* parent, int reponse)
+{
+    if (parent)
+        parent->activateWindow();
+    return reponse;
+}
+
 }  // namespace
 
 int DialoguesQt::MsgBox(const QString& texte, int style, const QString& titre)
@@ -65,7 +74,7 @@ int DialoguesQt::MsgBox(const QString& texte, int style, const QString& titre)
     boite.setTextFormat(Qt::PlainText);
     boite.setText(AvecSautsDeLigne(texte));
     boite.setEscapeButton(boutons.echap);
-    return ReponseDuBouton(boite.exec());
+    return ReponseDuBouton(RendreLeClavier(m_parent, boite.exec()));
 }
 
 QString FiltreQt(const QString& filtre)
@@ -95,7 +104,7 @@ std::unique_ptr<QFileDialog> CreerDialogueOuverture(QWidget* parent, const QStri
 QString DialoguesQt::ShowOpen(const QString& titre, const QString& filtre, const QString& extensionParDefaut)
 {
     const auto dialogue = CreerDialogueOuverture(m_parent, titre, filtre, extensionParDefaut);
-    if (dialogue->exec() != QDialog::Accepted || dialogue->selectedFiles().isEmpty())
+    if (RendreLeClavier(m_parent, dialogue->exec()) != QDialog::Accepted || dialogue->selectedFiles().isEmpty())
         return QString();
     return dialogue->selectedFiles().constFirst();
 }

@@ -82,5 +82,42 @@ TEST(Detourage, SkinOutlineGivesTheWindowShape)
     EXPECT_EQ(runs.back(), QRect(QPoint(9, 259), QPoint(624, 259)));
 }
 
+// Catches a skin drawn opaque outside its outline (the corners would show black where the compositor
+// honours transparency), a pixel inside altered, or, for a picture drawn at twice the size, an outline
+// taken at the wrong scale.
+TEST(Detourage, SkinIsTransparentOutsideTheRegionAtEachScale)
+{
+    const QImage simple = Dessin({"..#.", ".###", "...."});
+    const QRegion region = Creer_RegionImage(simple);
+    for (const int echelle : {1, 2}) {
+        SCOPED_TRACE(echelle);
+        QImage peau = simple.scaled(simple.size() * echelle);
+        peau.setDevicePixelRatio(echelle);
+        const QImage detouree = Detourer_Image(peau, region).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(detouree.size(), peau.size());
+        EXPECT_EQ(detouree.devicePixelRatio(), echelle);
+        for (int y = 0; y < detouree.height(); ++y)
+            for (int x = 0; x < detouree.width(); ++x) {
+                const bool dedans = region.contains(QPoint(x / echelle, y / echelle));
+                EXPECT_EQ(detouree.pixel(x, y), dedans ? peau.pixel(x, y) : 0u) << x << ", " << y;
+            }
+    }
+}
+
+// Catches a skin drawn at twice the size whose outline is not the window's shape: outside the shape it
+// must be of the transparent colour, inside it of another, pixel for pixel.
+TEST(Detourage, DoubleSkinFollowsTheShapeExactly)
+{
+    InitialiserImages();
+    const QRegion region = Creer_RegionImage(QImage(QStringLiteral(":/peau.png")));
+    const QImage peau = QImage(QStringLiteral(":/peau@2x.png")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(peau.size(), QSize(1262, 522));
+    int erreurs = 0;
+    for (int y = 0; y < peau.height(); ++y)
+        for (int x = 0; x < peau.width(); ++x)
+            erreurs += region.contains(QPoint(x / 2, y / 2)) == ((peau.pixel(x, y) & RGB_MASK) == 0);
+    EXPECT_EQ(erreurs, 0);
+}
+
 }  // namespace
 }  // namespace pavelin

@@ -9,12 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -43,6 +45,9 @@ EnteteWav Entete(std::int16_t format, std::int16_t canaux, std::int32_t frequenc
     e.TailleRiff = tailleData + 36;
     return e;
 }
+
+// A 16-bit stereo file of `trames` frames of silence.
+EnteteWav Stereo16(std::int32_t trames) { return Entete(1, 2, 44100, 16, trames * 4); }
 
 // The window on a fresh program state with scripted dialogs and player.
 class FenetreConversion : public testing::Test {
@@ -553,6 +558,347 @@ TEST_F(FenetreConversion, DraggingTheBareSkinMovesTheWindowOnly)
     }
 }
 
+// The buttons in the Tab sequence, in reading order: the play button, open, convert, the close mark.
+const char* const OrdreTab[] = {"ImgMedia(1)", "ImgBtn(3)", "ImgBtn(0)", "lbl_fermer(0)"};
+
+class ClavierFenetre : public FenetreConversion {
+protected:
+    void SetUp() override
+    {
+        FenetreConversion::SetUp();
+        fenetre.show();
+        fenetre.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+    }
+
+    // A key as the user types it: to whichever control has the focus.
+    void Touche(int touche, Qt::KeyboardModifiers modificateurs = Qt::NoModifier)
+    {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : &fenetre, Qt::Key(touche), modificateurs);
+    }
+
+    QString Focus() const
+    {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    }
+
+    // Tabs from the skin's starting focus until `nom` has the focus.
+    void TabJusqua(const char* nom)
+    {
+        for (int i = 0; i <= int(std::size(OrdreTab)) && Focus() != QString::fromUtf8(nom); ++i)
+            Touche(Qt::Key_Tab);
+        ASSERT_EQ(Focus(), QString::fromUtf8(nom));
+    }
+};
+
+// Catches a button the Tab key skips, a wrong order, a text box or the skin taken into the sequence, a
+// Shift+Tab that does not go back, and a focus that does not show on the button's picture.
+TEST_F(ClavierFenetre, TabWalksTheButtonsInReadingOrderAndShowsTheFocus)
+{
+    ASSERT_EQ(Focus(), QStringLiteral("Picture1"));
+    const QImage sansFocus = Controle(QStringLiteral("ImgBtn(3)"))->grab().toImage();
+    QStringList avant, arriere;
+    for (int i = 0; i < 2 * int(std::size(OrdreTab)); ++i) {
+        Touche(Qt::Key_Tab);
+        avant << Focus();
+    }
+    for (int i = 0; i < int(std::size(OrdreTab)); ++i) {
+        Touche(Qt::Key_Backtab, Qt::ShiftModifier);
+        arriere << Focus();
+    }
+    QStringList attendu;
+    for (const char* nom : OrdreTab)
+        attendu << QString::fromUtf8(nom);
+    EXPECT_EQ(avant, attendu + attendu);
+    // Back from the close mark, round to it again.
+    EXPECT_EQ(arriere, (QStringList{attendu[2], attendu[1], attendu[0], attendu[3]}));
+
+    TabJusqua("ImgBtn(3)");
+    const QImage avecFocus = Controle(QStringLiteral("ImgBtn(3)"))->grab().toImage();
+    EXPECT_NE(avecFocus, sansFocus);
+    EXPECT_TRUE(avecFocus.save(QStringLiteral(PAVELIN_BUILD_DIR "/frm_convers_focus_ouvrir.png")));
+    EXPECT_TRUE(fenetre.grab().save(QStringLiteral(PAVELIN_BUILD_DIR "/frm_convers_focus.png")));
+}
+
+struct CasTouche {
+    const char* nom;
+    Qt::Key touche;
+};
+
+void PrintTo(const CasTouche& c, std::ostream* os) { *os << c.nom; }
+
+class ToucheBouton : public ClavierFenetre, public testing::WithParamInterface<CasTouche> {};
+
+// Catches Space or Return not pressing the button with the focus, pressing it otherwise than its mouse
+// click does, a held key pressing again and again, or the play and stop buttons losing the focus when
+// they swap.
+TEST_P(ToucheBouton, SpaceAndReturnPressTheFocusedButtonAsItsClick)
+{
+    const CasTouche& c = GetParam();
+    const QString source = EcrireWav(QStringLiteral("k.wav"), Stereo16(1000), 4000);
+    ASSERT_FALSE(QFile::exists(dossier.filePath(QStringLiteral("k_8b.Wav"))));
+    contexte.dialogues.fichiersChoisis.push_back(source);
+    TabJusqua("ImgBtn(3)");
+    Touche(c.touche);
+    ASSERT_EQ(contexte.dialogues.ouvertures.size(), 1u);
+    EXPECT_EQ(Controle<QLineEdit>(QStringLiteral("TxtFichConvert"))->text(), QStringLiteral("k.wav"));
+    EXPECT_EQ(Valeurs()[2], QStringLiteral("Stereo"));
+    EXPECT_FALSE(Visible(QStringLiteral("ImgBtn(2)")));
+
+    QKeyEvent tenue(QEvent::KeyPress, c.touche, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(QApplication::focusWidget(), &tenue);
+    EXPECT_EQ(contexte.dialogues.ouvertures.size(), 1u) << "held key";
+
+    TabJusqua("ImgBtn(0)");
+    Touche(c.touche);
+    EXPECT_EQ(QFileInfo(dossier.filePath(QStringLiteral("k_8b.Wav"))).size(), 44 + 1000);
+    EXPECT_FALSE(Visible(QStringLiteral("ImgBtn(1)")));
+
+    TabJusqua("ImgMedia(1)");
+    lecteur.journal.clear();
+    Touche(c.touche);
+    EXPECT_EQ(lecteur.journal, std::vector<QString>{QStringLiteral("Play")});
+    EXPECT_EQ(Focus(), QStringLiteral("ImgMedia(4)"));
+    Touche(c.touche);
+    EXPECT_EQ(lecteur.journal, (std::vector<QString>{QStringLiteral("Play"), QStringLiteral("Stop")}));
+    EXPECT_EQ(Focus(), QStringLiteral("ImgMedia(1)"));
+
+    TabJusqua("lbl_fermer(0)");
+    Touche(c.touche);
+    EXPECT_FALSE(fenetre.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(FrmConvers, ToucheBouton,
+                         testing::Values(CasTouche{"espace", Qt::Key_Space}, CasTouche{"entree", Qt::Key_Return},
+                                         CasTouche{"entree_pave", Qt::Key_Enter}),
+                         [](const testing::TestParamInfo<CasTouche>& info) { return std::string(info.param.nom); });
+
+// Catches the standard open and close shortcuts missing, or acting otherwise than the buttons: Ctrl+O
+// opens the dialog; the platform's quit and close keys (Ctrl+Q and Ctrl+W on Linux desktops; the test
+// platform knows Ctrl+W and Ctrl+F4) close the window by themselves, with no window manager.
+TEST_F(ClavierFenetre, StandardShortcutsOpenAndClose)
+{
+    Touche(Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(contexte.dialogues.ouvertures.size(), 1u);
+    const QList<QKeySequence> fermetures =
+        QKeySequence::keyBindings(QKeySequence::Quit) + QKeySequence::keyBindings(QKeySequence::Close);
+    EXPECT_TRUE(fermetures.contains(QKeySequence(Qt::CTRL | Qt::Key_W)));
+    for (const QKeySequence& fermeture : fermetures) {
+        SCOPED_TRACE(fermeture.toString().toStdString());
+        fenetre.show();
+        fenetre.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+        QTest::keySequence(QApplication::focusWidget(), fermeture);
+        EXPECT_FALSE(fenetre.isVisible());
+    }
+}
+
+QAccessibleInterface* Acces(QWidget* controle) { return QAccessible::queryAccessibleInterface(controle); }
+
+struct CasBoutonAccessible {
+    const char* controle;
+    const char* nom;
+};
+
+// Catches a button that a screen reader sees as a picture or a text, with no name or another, or with
+// no press action; and a press action that does not do what the click does.
+TEST_F(FenetreConversion, ScreenReadersFindNamedPushButtons)
+{
+    fenetre.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+    const CasBoutonAccessible boutons[] = {
+        {"ImgMedia(1)", "Lecture"}, {"ImgMedia(4)", "Pause"}, {"ImgBtn(3)", "Ouvrir…"},
+        {"ImgBtn(0)", "Convertir"}, {"lbl_fermer(0)", "Fermer"},
+    };
+    for (const auto& [controle, nom] : boutons) {
+        SCOPED_TRACE(controle);
+        QAccessibleInterface* acces = Acces(Controle(QString::fromUtf8(controle)));
+        ASSERT_NE(acces, nullptr);
+        EXPECT_EQ(acces->role(), QAccessible::Button);
+        EXPECT_EQ(acces->text(QAccessible::Name), QString::fromUtf8(nom));
+        ASSERT_NE(acces->actionInterface(), nullptr);
+        EXPECT_TRUE(acces->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    }
+    EXPECT_EQ(Acces(Controle(QStringLiteral("ImgMedia(1)")))->text(QAccessible::Description),
+              QStringLiteral("Redémarrer la lecture"));
+    EXPECT_TRUE(Acces(Controle(QStringLiteral("ImgBtn(3)")))
+                    ->actionInterface()
+                    ->keyBindingsForAction(QAccessibleActionInterface::pressAction())
+                    .contains(QKeySequence(QKeySequence::Open).toString(QKeySequence::NativeText)));
+    for (const char* image : {"ImgBtn(1)", "ImgBtn(2)", "Imagetitre(1)"})
+        EXPECT_NE(Acces(Controle(QString::fromUtf8(image)))->role(), QAccessible::Button) << image;
+
+    const QString chemin = EcrireWav(QStringLiteral("l.wav"), Entete(1, 1, 8000, 16, 16000));
+    contexte.dialogues.fichiersChoisis.push_back(chemin);
+    Acces(Controle(QStringLiteral("ImgBtn(3)")))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(lecteur.Url(), chemin);
+    EXPECT_FALSE(Acces(Controle(QStringLiteral("ImgMedia(1)")))->state().invisible);
+    Acces(Controle(QStringLiteral("ImgMedia(1)")))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(Visible(QStringLiteral("ImgMedia(4)")));
+    EXPECT_TRUE(Acces(Controle(QStringLiteral("ImgMedia(1)")))->state().invisible) << "covered by the stop button";
+}
+
+// Catches a value a screen reader reads without its caption, a share or time left without its text, and
+// a progress bar with no value.
+TEST_F(FenetreConversion, ScreenReadersReadEachValueByItsCaption)
+{
+    Ouvrir(EcrireWav(QStringLiteral("m.wav"), Entete(1, 2, 44100, 16, 1764000)));
+    const std::pair<const char*, const char*> valeurs[] = {
+        {"Text1", "Format"}, {"Text2", "Fréquence"}, {"Text3", "Canaux"},
+        {"Text4", "Type"},   {"Text5", "Durée"},     {"LblPrc", "Effectué"}, {"LblRest", "Restant"},
+    };
+    fenetre.DefinirPart(QStringLiteral("4,5%"));
+    fenetre.DefinirReste(QStringLiteral("00:07"));
+    for (const auto& [controle, legende] : valeurs) {
+        SCOPED_TRACE(controle);
+        QWidget* widget = Controle(QString::fromUtf8(controle));
+        EXPECT_EQ(Acces(widget)->text(QAccessible::Name), QString::fromUtf8(legende));
+        EXPECT_EQ(Acces(widget)->text(QAccessible::Value), TexteDe(widget));
+        EXPECT_FALSE(TexteDe(widget).isEmpty());
+    }
+    fenetre.DefinirProgressionMax(44);
+    fenetre.DefinirProgressionValeur(11);
+    QAccessibleInterface* barre = Acces(Controle(QStringLiteral("ProgressBar1")));
+    EXPECT_EQ(barre->role(), QAccessible::ProgressBar);
+    ASSERT_NE(barre->valueInterface(), nullptr);
+    EXPECT_EQ(barre->valueInterface()->currentValue().toInt(), 11);
+    EXPECT_EQ(barre->valueInterface()->maximumValue().toInt(), 44);
+    EXPECT_EQ(barre->valueInterface()->minimumValue().toInt(), 0);
+    EXPECT_EQ(barre->text(QAccessible::Value), QStringLiteral("25 %"));
+}
+
+// The controls' states by name, but for the open button's pressed look: a press of that button brings it to
+// the front and hides it, a drop presses nothing.
+std::vector<EtatControle> EtatsSansAppui(const QWidget& fenetre)
+{
+    std::vector<EtatControle> etats = Etats(fenetre);
+    std::erase_if(etats, [](const EtatControle& e) { return e.nom == QStringLiteral("ImgBtn(2)"); });
+    std::sort(etats.begin(), etats.end(), [](const EtatControle& a, const EtatControle& b) { return a.nom < b.nom; });
+    return etats;
+}
+
+void PrintTo(const EtatControle& e, std::ostream* os)
+{
+    *os << e.nom.toStdString() << " \"" << e.texte.toStdString() << "\" " << (e.visible ? "visible" : "cache");
+}
+
+// A drag of `fichiers` onto `cible`, at its middle, offering the file manager's usual actions.
+class Glisser {
+public:
+    Glisser(QWidget* cible, const QStringList& fichiers) : m_cible(cible)
+    {
+        QList<QUrl> adresses;
+        for (const QString& fichier : fichiers)
+            adresses << QUrl::fromLocalFile(fichier);
+        m_donnees.setUrls(adresses);
+    }
+
+    bool Entrer()
+    {
+        QDragEnterEvent entree(Milieu(), Actions, &m_donnees, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(m_cible, &entree);
+        m_action = entree.dropAction();
+        return entree.isAccepted();
+    }
+
+    bool Deposer()
+    {
+        QDropEvent depot(Milieu(), Actions, &m_donnees, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(m_cible, &depot);
+        m_action = depot.dropAction();
+        return depot.isAccepted();
+    }
+
+    Qt::DropAction Action() const { return m_action; }
+
+private:
+    static constexpr Qt::DropActions Actions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+    QPoint Milieu() const { return m_cible->rect().center(); }
+
+    QWidget* m_cible;
+    QMimeData m_donnees;
+    Qt::DropAction m_action = Qt::IgnoreAction;
+};
+
+// Catches a dropped WAV file taken otherwise than the same file chosen in the dialog (name, boxes,
+// header, player, the file to convert), a drop taken as a move (the file manager would delete the
+// file), a control that keeps the drop to itself, and anything but one WAV file let in.
+TEST_F(FenetreConversion, DroppedWavFileIsTakenAsTheDialogsChoice)
+{
+    const QString wav = EcrireWav(QStringLiteral("n.WAV"), Stereo16(1000), 4000);
+    test::ContexteTest contexteDialogue;
+    test::FakeLecteur lecteurDialogue;
+    FrmConvers parDialogue(contexteDialogue.ctx, lecteurDialogue);
+    contexteDialogue.dialogues.fichiersChoisis.push_back(wav);
+    QTest::mouseClick(parDialogue.findChild<QWidget*>(QStringLiteral("ImgBtn(3)")), Qt::LeftButton);
+
+    EXPECT_FALSE(Controle(QStringLiteral("TxtFichConvert"))->acceptDrops());
+    for (const char* cible : {"TxtFichConvert", "Text3", "Picture1", "ImgBtn(0)", "Label3(2)"}) {
+        SCOPED_TRACE(cible);
+        Glisser glisser(Controle(QString::fromUtf8(cible)), {wav});
+        ASSERT_TRUE(glisser.Entrer());
+        EXPECT_EQ(glisser.Action(), Qt::CopyAction);
+        ASSERT_TRUE(glisser.Deposer());
+        EXPECT_EQ(glisser.Action(), Qt::CopyAction);
+        EXPECT_EQ(EtatsSansAppui(fenetre), EtatsSansAppui(parDialogue));
+        EXPECT_EQ(lecteur.journal, lecteurDialogue.journal);
+        EXPECT_EQ(OctetsEntete(contexte.ctx.Entete), OctetsEntete(contexteDialogue.ctx.Entete));
+        lecteur.journal.clear();
+    }
+    EXPECT_TRUE(contexte.dialogues.ouvertures.empty());
+
+    // The dropped file is the one the convert button converts.
+    Cliquer(QStringLiteral("ImgBtn(0)"));
+    EXPECT_TRUE(QFile::exists(dossier.filePath(QStringLiteral("n_8b.Wav"))));
+    contexte.dialogues.messages.clear();
+
+    const QString texte = dossier.filePath(QStringLiteral("notes.txt"));
+    QFile fichierTexte(texte);
+    ASSERT_TRUE(fichierTexte.open(QIODevice::WriteOnly));
+    fichierTexte.close();
+    const QString autreWav = EcrireWav(QStringLiteral("o.wav"), Entete(1, 1, 8000, 8, 8000));
+    QDir(dossier.path()).mkdir(QStringLiteral("dossier.wav"));
+    const std::pair<const char*, QStringList> refuses[] = {
+        {"texte", {texte}},
+        {"deux_wav", {wav, autreWav}},
+        {"dossier", {dossier.filePath(QStringLiteral("dossier.wav"))}},
+        {"absent", {dossier.filePath(QStringLiteral("absent.wav"))}},
+    };
+    const std::vector<EtatControle> avant = Etats(fenetre);
+    for (const auto& [cas, fichiers] : refuses) {
+        SCOPED_TRACE(cas);
+        Glisser glisser(Controle(QStringLiteral("TxtFichConvert")), fichiers);
+        EXPECT_FALSE(glisser.Entrer());
+        EXPECT_FALSE(glisser.Deposer());
+    }
+    EXPECT_EQ(Etats(fenetre), avant);
+    EXPECT_TRUE(contexte.dialogues.messages.empty());
+}
+
+// Catches a window drawn opaque outside the skin's outline (a black rectangle where the compositor
+// honours transparency) or transparent inside it, and an outline no longer shaping it.
+TEST_F(FenetreConversion, OutsideTheOutlineTheWindowIsTransparent)
+{
+    EXPECT_TRUE(fenetre.testAttribute(Qt::WA_TranslucentBackground));
+    fenetre.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+    const QImage image = fenetre.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QRegion region = Creer_RegionImage(QImage(QStringLiteral(":/peau.png")));
+    EXPECT_EQ(fenetre.mask(), region);
+    int dehors = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const bool dedans = region.contains(QPoint(x, y));
+            dehors += !dedans;
+            if (qAlpha(image.pixel(x, y)) != (dedans ? 255 : 0)) {
+                ADD_FAILURE() << x << ", " << y << " alpha " << qAlpha(image.pixel(x, y));
+                return;
+            }
+        }
+    EXPECT_GT(dehors, 0);
+}
+
 // Catches the close hot spot not closing the window, not ending the program (the last window must go)
 // or leaving the sound playing.
 TEST_F(FenetreConversion, CloseHotSpotEndsTheProgramAlsoDuringPlayback)
@@ -572,9 +918,6 @@ TEST_F(FenetreConversion, CloseHotSpotEndsTheProgramAlsoDuringPlayback)
     EXPECT_FALSE(fenetre.isVisible());
     EXPECT_EQ(lecteur.journal, std::vector<QString>{QStringLiteral("Stop")});
 }
-
-// A 16-bit stereo file of `trames` frames of silence.
-EnteteWav Stereo16(std::int32_t trames) { return Entete(1, 2, 44100, 16, trames * 4); }
 
 // Catches the convert button not running the conversion on the chosen file with either mouse button,
 // not converting it again on a second press, or the progress display not left as the last update set it.
