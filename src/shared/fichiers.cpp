@@ -222,7 +222,9 @@ bool DonnerLesDroits(int descripteur, int dossier, const char* nom)
     if (::fstatat(dossier, nom, &ancien, 0) != 0 || !S_ISREG(ancien.st_mode))
         return ::fchmod(descripteur, ModeParDefaut()) == 0;
     mode_t mode = ancien.st_mode & 07777;
-    if (::fchown(descripteur, ancien.st_uid, ancien.st_gid) != 0 && ::fchown(descripteur, static_cast<uid_t>(-1), ancien.st_gid) != 0)
+    const bool garde = ::fchown(descripteur, ancien.st_uid, ancien.st_gid) == 0
+                       || ::fchown(descripteur, static_cast<uid_t>(-1), ancien.st_gid) == 0;
+    if (!garde)
         mode &= ~(S_IRWXG | S_ISGID);
     // After fchown, which clears the set-id bits.
     return ::fchmod(descripteur, mode) == 0;

@@ -438,7 +438,8 @@ TEST_P(RemplacementDuNom, KeepsTheModeOfWhatTheNameLeadsTo)
     ASSERT_TRUE(EcrireOctets(d.filePath("ordinaire.wav"), "ancien"));
     ASSERT_EQ(::chmod(QFile::encodeName(d.filePath("prive.Rtr")).constData(), 0600), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(d.filePath("ordinaire.wav")).constData(), 0604), 0);
-    const struct { const char* nom; mode_t mode; } cas[] = {{"lien.wav", 0600}, {"ordinaire.wav", 0604}, {"neuf.wav", 0640}};
+    const struct { const char* nom; mode_t mode; } cas[] = {
+        {"lien.wav", 0600}, {"ordinaire.wav", 0604}, {"neuf.wav", 0640}};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
         EXPECT_TRUE(Ecrire(c.nom));
