@@ -9,7 +9,6 @@
 #include "wav/donnees_wav.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QThreadPool>
 #include <QtConcurrentRun>
 #include <QtEndian>
@@ -117,14 +116,6 @@ namespace {
 QString NomDeSortie(const QString& entree)
 {
     return entree.left(std::max<qsizetype>(0, entree.size() - 4)) + QStringLiteral("_8b.Wav");
-}
-
-// An earlier output the user may not write to is kept, though the folder would let it be replaced. Only a
-// regular file at the name counts: a link there is replaced, whatever it leads to.
-bool AncienneSortieProtegee(const QString& nom)
-{
-    const QFileInfo ancienne(nom);
-    return !ancienne.isSymLink() && ancienne.isFile() && !ancienne.isWritable();
 }
 
 // The progress display, updated every 20,000 frames.
@@ -268,11 +259,7 @@ void Convertir_Wav8b(Contexte& ctx, const QString& NomFich, AffichageConversion&
     const QString NomSortie = NomDeSortie(entree.Chemin());
     FichierRemplacant sortie(NomSortie);
     if (!sortie.Ouvert()) {
-        SignalerEchec(ctx, affichage, SortieImpossible);
-        return;
-    }
-    if (AncienneSortieProtegee(NomSortie)) {
-        SignalerEchec(ctx, affichage, SortieProtegee);
+        SignalerEchec(ctx, affichage, sortie.Protege() ? SortieProtegee : SortieImpossible);
         return;
     }
     if (!source.seek(debut)) {

@@ -165,6 +165,11 @@ ResultatEcriture::Echec EncoderLigne(const QString& ligne, QByteArray& contenu)
     return ResultatEcriture::Aucun;
 }
 
+bool Remplacer(FichierRemplacant& fichier, QByteArrayView contenu)
+{
+    return fichier.Ecrire(contenu.data(), contenu.size()) && fichier.Valider();
+}
+
 }  // namespace
 
 bool LigneEnregistrable(const QString& ligne)
@@ -192,7 +197,11 @@ ResultatEcriture EcrireFichierTexte(const QString& chemin, const QStringList& li
         }
         contenu += "\r\n";
     }
-    if (!RemplacerFichier(chemin, contenu))
+    FichierRemplacant fichier(chemin);
+    if (fichier.Protege())
+        return {ResultatEcriture::Protege,
+                QStringLiteral("Le fichier %1 est protégé en écriture ; il n'a pas été modifié.").arg(chemin)};
+    if (!Remplacer(fichier, contenu))
         return {ResultatEcriture::Ecriture,
                 QStringLiteral("Le fichier %1 n'a pas pu être enregistré ; il n'a pas été modifié.").arg(chemin)};
     return {};
@@ -201,7 +210,7 @@ ResultatEcriture EcrireFichierTexte(const QString& chemin, const QStringList& li
 bool RemplacerFichier(const QString& chemin, QByteArrayView contenu)
 {
     FichierRemplacant fichier(chemin);
-    return fichier.Ecrire(contenu.data(), contenu.size()) && fichier.Valider();
+    return Remplacer(fichier, contenu);
 }
 
 }  // namespace pavelin

@@ -41,7 +41,7 @@ std::optional<QString> LireFichierTexte(const QString& chemin, QString tampon = 
 
 // Why a text file was left as it was; `message` is the French text for the user.
 struct ResultatEcriture {
-    enum Echec { Aucun, SautDeLigne, CaractereNonCodable, Ecriture };
+    enum Echec { Aucun, SautDeLigne, CaractereNonCodable, Protege, Ecriture };
     Echec echec = Aucun;
     QString message;
 
@@ -53,7 +53,7 @@ bool LigneEnregistrable(const QString& ligne);
 
 // Writes the lines, each followed by CR LF, in Windows-1252, replacing the file only once the new content
 // is complete. A line holding a line break, or a character Windows-1252 has not, is refused before
-// anything is written.
+// anything is written, as is a file the user may not write.
 [[nodiscard]] ResultatEcriture EcrireFichierTexte(const QString& chemin, const QStringList& lignes);
 
 // Replaces the file at `chemin` as a FichierRemplacant does: complete or not at all, and a link at that name

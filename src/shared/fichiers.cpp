@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace pavelin {
@@ -182,16 +184,77 @@ bool MemeFichier(const QString& a, const QString& b)
     return std::filesystem::equivalent(chemin(a), chemin(b), erreur);
 }
 
-FichierRemplacant::FichierRemplacant(const QString& chemin) : m_cible(QFile::encodeName(chemin))
+namespace {
+
+// The mode open() gives a new file asked for 0666. umask() reads the mask only by setting it, for every
+// thread at once: the kernel shows it here instead. Unknown, no one else is let in.
+mode_t ModeParDefaut()
 {
-    const QByteArray dossier = m_cible.left(m_cible.lastIndexOf('/') + 1);
-    const QByteArray nom = m_cible.sliced(dossier.size());
-    if (nom.isEmpty())
+    mode_t masque = 077;
+    FichierOrdinaire etat(QStringLiteral("/proc/self/status"));
+    QByteArray texte(4096, Qt::Uninitialized);
+    texte.truncate(etat.Ouvert() ? std::max<qint64>(etat.Lire(texte.data(), texte.size()), 0) : 0);
+    const QByteArray cle = "\nUmask:\t";
+    if (const qsizetype position = texte.indexOf(cle); position >= 0) {
+        bool lu = false;
+        const uint valeur = texte.mid(position + cle.size(), 4).toUInt(&lu, 8);
+        if (lu)
+            masque = valeur & 0777;
+    }
+    return 0666 & ~masque;
+}
+
+// A regular file at the name itself that the user may not write, as access() judges it. A link there is
+// not: the link is what gets replaced.
+bool NomProtege(int dossier, const char* nom)
+{
+    struct stat etat {};
+    return ::fstatat(dossier, nom, &etat, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(etat.st_mode)
+           && ::faccessat(dossier, nom, W_OK, 0) != 0;
+}
+
+// Gives the new file the mode, group and owner of the regular file the name leads to now, or the umask's
+// default. Only root may give a file away; a group the writer is not in cannot be kept either, and its
+// permissions then go with it rather than fall to the writer's own group.
+bool DonnerLesDroits(int descripteur, int dossier, const char* nom)
+{
+    struct stat ancien {};
+    if (::fstatat(dossier, nom, &ancien, 0) != 0 || !S_ISREG(ancien.st_mode))
+        return ::fchmod(descripteur, ModeParDefaut()) == 0;
+    mode_t mode = ancien.st_mode & 07777;
+    const bool garde = ::fchown(descripteur, ancien.st_uid, ancien.st_gid) == 0
+                       || ::fchown(descripteur, static_cast<uid_t>(-1), ancien.st_gid) == 0;
+    if (!garde)
+        mode &= ~(S_IRWXG | S_ISGID);
+    // After fchown, which clears the set-id bits.
+    return ::fchmod(descripteur, mode) == 0;
+}
+
+// A failed sync is a failed write: some file systems report only then what they could not store. One
+// that cannot sync at all has nothing to report.
+bool Synchroniser(int descripteur)
+{
+    return ::fsync(descripteur) == 0 || errno == EINVAL || errno == ENOTSUP;
+}
+
+}  // namespace
+
+FichierRemplacant::FichierRemplacant(const QString& chemin)
+{
+    const QByteArray complet = QFile::encodeName(chemin);
+    const qsizetype barre = complet.lastIndexOf('/');
+    m_nom = complet.sliced(barre + 1);
+    if (m_nom.isEmpty())
         return;
-    // Hidden, so that no lookup takes it for a file of the folder while it is being written.
+    const QByteArray dossier = barre < 0 ? QByteArray(".") : complet.first(barre + 1);
+    m_dossier = ::open(dossier.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_dossier < 0)
+        return;
+    // Hidden, so that no lookup takes it for a file of the folder while it is being written; short, so
+    // that any name the folder takes can be written. Open to its writer alone until Valider().
     for (int essai = 0; essai < 100; ++essai) {
-        m_temporaire = dossier + '.' + nom + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
-        m_descripteur = ::open(m_temporaire.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        m_temporaire = ".pavelin-" + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        m_descripteur = ::openat(m_dossier, m_temporaire.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (m_descripteur >= 0 || errno != EEXIST)
             break;
     }
@@ -199,10 +262,11 @@ FichierRemplacant::FichierRemplacant(const QString& chemin) : m_cible(QFile::enc
         m_temporaire.clear();
         return;
     }
-    // A link's target's permissions are not the name's: only a regular file hands its own on.
-    struct stat etat {};
-    if (::lstat(m_cible.constData(), &etat) == 0 && S_ISREG(etat.st_mode))
-        ::fchmod(m_descripteur, etat.st_mode & 07777);
+    // Looked at once the folder is known to take a new file: a folder that does not says so first.
+    if (NomProtege(m_dossier, m_nom.constData())) {
+        m_protege = true;
+        ::close(std::exchange(m_descripteur, -1));
+    }
 }
 
 FichierRemplacant::~FichierRemplacant()
@@ -210,7 +274,9 @@ FichierRemplacant::~FichierRemplacant()
     if (m_descripteur >= 0)
         ::close(m_descripteur);
     if (!m_temporaire.isEmpty())
-        ::unlink(m_temporaire.constData());
+        ::unlinkat(m_dossier, m_temporaire.constData(), 0);
+    if (m_dossier >= 0)
+        ::close(m_dossier);
 }
 
 bool FichierRemplacant::Ecrire(const char* octets, qint64 taille)
@@ -232,15 +298,16 @@ bool FichierRemplacant::Valider()
 {
     if (m_descripteur < 0)
         return false;
-    // Not every file system can sync: the file is put in place all the same.
-    ::fsync(m_descripteur);
-    const bool ferme = ::close(m_descripteur) == 0;
-    m_descripteur = -1;
-    // rename() replaces the name itself, never what a link there leads to.
-    if (!ferme || ::rename(m_temporaire.constData(), m_cible.constData()) != 0)
+    const int descripteur = std::exchange(m_descripteur, -1);
+    const bool ecrit = DonnerLesDroits(descripteur, m_dossier, m_nom.constData()) && Synchroniser(descripteur);
+    // close() too may report what a network file system could not store.
+    if (::close(descripteur) != 0 || !ecrit)
+        return false;
+    // renameat() replaces the name itself, never what a link there leads to.
+    if (::renameat(m_dossier, m_temporaire.constData(), m_dossier, m_nom.constData()) != 0)
         return false;
     m_temporaire.clear();
-    return true;
+    return Synchroniser(m_dossier);
 }
 
 bool CopierFichier(const QString& source, const QString& cible)

@@ -107,11 +107,15 @@ auto LireFichierTrouve(const QString& chemin, Lecture lire, IndexDossiers* index
 // either is missing.
 bool MemeFichier(const QString& a, const QString& b);
 
-// Writes a file whole under a temporary name in the folder of `chemin`, then renames it to `chemin` itself:
-// a symbolic link at that name is replaced, never written through (what it leads to keeps its bytes, and
-// nothing is created where it points), as a hard link is (its other names keep the old content). A regular
-// file replaced keeps its permissions. Until Valider() succeeds, `chemin` is left as it was; the temporary
-// file goes with this object.
+// Writes a file whole under a hidden temporary name in the folder of `chemin`, then renames it to `chemin`
+// itself: a symbolic link at that name is replaced, never written through (what it leads to keeps its bytes,
+// and nothing is created where it points), as a hard link is (its other names keep the old content).
+// While it is written, the temporary file is open to its writer alone; complete, it gets the mode and group
+// (and, when the writer may give it, the owner) of what the name leads to, a link's target for a link, or the
+// umask's default for a new name. A regular file at the name that the user may not write is refused and
+// nothing is created. All of it happens in the folder as it was when this object was made, whatever becomes
+// of its path meanwhile. Until Valider() succeeds, `chemin` is left as it was; the temporary file goes with
+// this object.
 class FichierRemplacant {
 public:
     explicit FichierRemplacant(const QString& chemin);
@@ -120,16 +124,21 @@ public:
     FichierRemplacant& operator=(const FichierRemplacant&) = delete;
 
     bool Ouvert() const { return m_descripteur >= 0; }
+    // Not opened because the name holds a regular file the user may not write.
+    bool Protege() const { return m_protege; }
     int Descripteur() const { return m_descripteur; }  // of the temporary file; -1 when not opened
     // Every byte written or false: a short write (a full disk) is a failure.
     [[nodiscard]] bool Ecrire(const char* octets, qint64 taille);
-    // Puts the complete file at its name.
+    // Puts the complete file at its name once it is on the disk, then syncs the folder, which holds the
+    // rename. False when a step failed: the old file is then kept, unless the folder's sync alone failed.
     [[nodiscard]] bool Valider();
 
 private:
-    QByteArray m_cible;
-    QByteArray m_temporaire;
+    int m_dossier = -1;  // the folder, opened once
+    QByteArray m_nom;  // in m_dossier
+    QByteArray m_temporaire;  // in m_dossier; empty once renamed or removed
     int m_descripteur = -1;
+    bool m_protege = false;
 };
 
 // Copies a regular file over `cible` as a FichierRemplacant: a failure leaves `cible` as it was. The bytes

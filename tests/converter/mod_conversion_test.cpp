@@ -13,7 +13,6 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <functional>
 #include <unistd.h>
 
@@ -23,6 +22,7 @@ namespace {
 using test::Chunk;
 using test::ContexteTest;
 using test::Contenu;
+using test::DansUnEnfant;
 using test::EcrireOctets;
 using test::FabriqueWav;
 using test::FakeAffichage;
@@ -439,17 +439,6 @@ TEST_F(Conversion, TickedBoxHandsTheOutputToTheImportThenCloses)
     EXPECT_TRUE(affichage.ferme);
 }
 
-// Runs f in a child process (so limits and identity changes stay there); gives its exit code.
-int DansUnEnfant(const std::function<int()>& f)
-{
-    const pid_t pid = fork();
-    if (pid == 0)
-        _exit(f());
-    int statut = 0;
-    waitpid(pid, &statut, 0);
-    return WIFEXITED(statut) ? WEXITSTATUS(statut) : 128 + WTERMSIG(statut);
-}
-
 // The style of the last box the conversion showed in the child, 200 when it showed none, 201 when the
 // failure box does not say why.
 int ConvertirEtDonnerLeStyle(Contexte& ctx, test::FakeDialogues& dialogues, AffichageConversion& affichage,
@@ -501,8 +490,7 @@ TEST_F(Conversion, UnwritableTargetIsReported)
         QFile::setPermissions(ancienne, c.ancienne);
         QFile::setPermissions(dossier.path(), c.dossier);
         const int style = DansUnEnfant([&] {
-            // root writes anywhere: run as nobody, for whom the target is read-only.
-            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            if (!test::CommePersonneSiRoot())
                 return 202;
             return ConvertirEtDonnerLeStyle(t.ctx, t.dialogues, affichage, entree, QString::fromUtf8(c.raison));
         });
@@ -529,6 +517,29 @@ TEST_F(Conversion, InputCutShortMidwayIsReported)
     EXPECT_TRUE(t.dialogues.messages[0].texte.startsWith(QStringLiteral("La conversion a échoué : ")));
     EXPECT_EQ(affichage.visibilites.back(), false);
     EXPECT_EQ(Fichiers(), QStringList{QStringLiteral("coupe.wav")});
+}
+
+// Catches an output renamed, or its temporary file removed, through a folder path re-pointed during the
+// conversion: the conversion failed and left its full-size temporary file in the folder.
+TEST_F(Conversion, AFolderLinkRepointedMidwayLeavesNothingBehind)
+{
+    QTemporaryDir liens, ailleurs;
+    const QString lien = liens.filePath(QStringLiteral("corpus"));
+    ASSERT_TRUE(QFile::link(dossier.path(), lien));
+    FabriqueWav wav;
+    wav.canaux = 1;
+    wav.echantillons = QByteArray(2 * 1000, '\x10');
+    Ecrire(QStringLiteral("r.wav"), wav.Octets());
+    affichage.surRepeindre = [&] {
+        QFile::remove(lien);
+        QFile::link(ailleurs.path(), lien);
+    };
+    Convertir(lien + QStringLiteral("/r.wav"));
+    ASSERT_EQ(t.dialogues.messages.size(), 1u);
+    EXPECT_EQ(t.dialogues.messages[0].style, 65);
+    EXPECT_EQ(LireOctets(Chemin(QStringLiteral("r_8b.Wav"))).size(), 44 + 1000);
+    EXPECT_EQ(Fichiers(), (QStringList{QStringLiteral("r.wav"), QStringLiteral("r_8b.Wav")}));
+    EXPECT_EQ(Contenu(ailleurs.path()), QStringList());
 }
 
 }  // namespace

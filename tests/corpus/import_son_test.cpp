@@ -134,6 +134,19 @@ TEST_F(Import, AFileFromElsewhereIsCopiedIntoTheCorpusThenAdded)
     ExpectImporte("x.wav");
 }
 
+// Catches a name as long as a folder takes (255 bytes) that could never be copied in, as if the file were
+// being listened to, nor given its transcription.
+TEST_F(Import, AnyNameTheFolderTakesIsCopiedIn)
+{
+    const QString nom = QString(251, u'n') + ".wav";
+    const QByteArray octets = Wav8BitsMono(1);
+    Importer(Dehors(nom, octets));
+    ASSERT_EQ(Messages().size(), 2u);
+    EXPECT_EQ(Messages()[1].style, 64);
+    EXPECT_EQ(LireOctets(c.Chemin(nom)), octets);
+    ExpectImporte(nom);
+}
+
 // Catches an import into no corpus, or one that goes on after offering to open a corpus.
 TEST(ImportSansCorpus, OffersToOpenOneAndImportsNothing)
 {

@@ -160,6 +160,33 @@ TEST(FichierTexte, AFailedWriteLeavesTheOldFileWhole)
     EXPECT_EQ(Contenu(dossier.path()), QStringList{"f.txt"});
 }
 
+// Catches a text file the user may not write (a corpus file, the recent list) replaced because its folder
+// lets him, or refused with the words of a failed write.
+TEST(FichierTexte, AFileTheUserMayNotWriteIsRefusedAsProtected)
+{
+    // Under /tmp, whatever TMPDIR says: a child run as nobody must reach it.
+    QTemporaryDir dossier(QStringLiteral("/tmp/pavelin-texte-XXXXXX"));
+    const QString chemin = dossier.filePath("f.txt");
+    ASSERT_TRUE(EcrireOctets(chemin, "ancien\r\n"));
+    ASSERT_TRUE(QFile::setPermissions(chemin, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    ASSERT_TRUE(QFile::setPermissions(dossier.path(), QFileDevice::Permissions(0x7777)));
+    const int code = test::DansUnEnfant([&] {
+        if (!test::CommePersonneSiRoot())
+            return 202;
+        const ResultatEcriture resultat = EcrireFichierTexte(chemin, {"nouveau"});
+        return resultat.echec == ResultatEcriture::Protege
+                       && resultat.message
+                              == QStringLiteral("Le fichier %1 est protégé en écriture ; il n'a pas été modifié.").arg(chemin)
+                   ? 0
+                   : 1;
+    });
+    if (code == 202)
+        GTEST_SKIP() << "root could not become nobody";
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(LireOctets(chemin), QByteArray("ancien\r\n"));
+    EXPECT_EQ(Contenu(dossier.path()), QStringList{"f.txt"});
+}
+
 // Catches a folder or a missing file read as an empty text, or a huge file loaded whole.
 TEST(FichierTexte, NothingIsReadFromAFolderAMissingFileOrAnOversizedOne)
 {

@@ -8,12 +8,14 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <dirent.h>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 // While above 0, a read gives at most that many bytes, as network and FUSE file systems may.
 static std::atomic<int> lectureMax{0};
@@ -43,10 +45,33 @@ extern "C" DIR* opendir(const char* nom)
     return systeme(nom);
 }
 
+// While set to S_IFREG or S_IFDIR, fsync fails with syncErreur on a file, or a folder, as a network or
+// quota file system's may; the folders synced are counted.
+static std::atomic<mode_t> syncRefuse{0};
+static std::atomic<int> syncErreur{0};
+static std::atomic<int> dossiersSynchronises{0};
+
+extern "C" int fsync(int descripteur)
+{
+    using Fsync = int (*)(int);
+    static const auto systeme = reinterpret_cast<Fsync>(dlsym(RTLD_NEXT, "fsync"));
+    struct stat etat {};
+    const mode_t type = ::fstat(descripteur, &etat) == 0 ? etat.st_mode & S_IFMT : 0;
+    if (type == S_IFDIR)
+        ++dossiersSynchronises;
+    if (type != 0 && type == syncRefuse) {
+        errno = syncErreur;
+        return -1;
+    }
+    return systeme(descripteur);
+}
+
 namespace pavelin {
 namespace {
 
+using test::CommePersonneSiRoot;
 using test::Contenu;
+using test::DansUnEnfant;
 using test::EcrireOctets;
 using test::LireOctets;
 
@@ -326,7 +351,47 @@ struct Remplacement {
 
 void PrintTo(const Remplacement& r, std::ostream* os) { *os << r.nom; }
 
-class RemplacementDuNom : public testing::TestWithParam<Remplacement> {};
+// The process's umask while this lives.
+class Umask {
+public:
+    explicit Umask(mode_t masque) : m_avant(::umask(masque)) {}
+    ~Umask() { ::umask(m_avant); }
+    Umask(const Umask&) = delete;
+    Umask& operator=(const Umask&) = delete;
+
+private:
+    mode_t m_avant;
+};
+
+// While this lives, fsync fails with `erreur` on a file, or a folder, of the kind `type`.
+class SyncEnEchec {
+public:
+    SyncEnEchec(mode_t type, int erreur)
+    {
+        syncErreur = erreur;
+        syncRefuse = type;
+    }
+    ~SyncEnEchec() { syncRefuse = 0; }
+    SyncEnEchec(const SyncEnEchec&) = delete;
+    SyncEnEchec& operator=(const SyncEnEchec&) = delete;
+};
+
+mode_t ModeDe(const QString& chemin)
+{
+    struct stat etat {};
+    return ::lstat(QFile::encodeName(chemin).constData(), &etat) == 0 ? etat.st_mode : 0;
+}
+
+// Replaces files of `d` with the bytes "nouveau" of `sources`, both under /tmp, whatever TMPDIR says: a test
+// runs a child as nobody, who must reach them.
+class RemplacementDuNom : public testing::TestWithParam<Remplacement> {
+protected:
+    void SetUp() override { ASSERT_TRUE(EcrireOctets(sources.filePath("source.wav"), "nouveau")); }
+    bool Ecrire(const QString& nom) const { return GetParam().ecrire(sources.filePath("source.wav"), d.filePath(nom)); }
+
+    QTemporaryDir d{QStringLiteral("/tmp/pavelin-remplacement-XXXXXX")};
+    QTemporaryDir sources{QStringLiteral("/tmp/pavelin-sources-XXXXXX")};
+};
 
 // Catches a replacement that writes through a symbolic link at the name: onto the file it leads to (another
 // interview's transcription, the corpus file), or creating a file where a dangling one points, outside the
@@ -334,9 +399,7 @@ class RemplacementDuNom : public testing::TestWithParam<Remplacement> {};
 // replacement that leaves anything but the link as it was.
 TEST_P(RemplacementDuNom, ReplacesTheNameNeverWhatALinkLeadsTo)
 {
-    QTemporaryDir d, dehors, sources;
-    ASSERT_TRUE(EcrireOctets(sources.filePath("source.wav"), "nouveau"));
-    const auto ecrire = [&](const QString& nom) { return GetParam().ecrire(sources.filePath("source.wav"), d.filePath(nom)); };
+    QTemporaryDir dehors;
     ASSERT_TRUE(EcrireOctets(d.filePath("autre.Rtr"), "autre"));
     ASSERT_TRUE(QFile::link("autre.Rtr", d.filePath("lien.wav")));
     ASSERT_TRUE(QFile::link(dehors.filePath("cree.wav"), d.filePath("brise.wav")));
@@ -347,12 +410,12 @@ TEST_P(RemplacementDuNom, ReplacesTheNameNeverWhatALinkLeadsTo)
 
     {
         test::LimiteTailleFichiers disquePlein(3);
-        EXPECT_FALSE(ecrire("lien.wav"));
+        EXPECT_FALSE(Ecrire("lien.wav"));
     }
     EXPECT_TRUE(QFileInfo(d.filePath("lien.wav")).isSymLink());
     for (const char* nom : {"lien.wav", "brise.wav", "physique.wav", "ordinaire.wav"}) {
         SCOPED_TRACE(nom);
-        EXPECT_TRUE(ecrire(nom));
+        EXPECT_TRUE(Ecrire(nom));
         EXPECT_FALSE(QFileInfo(d.filePath(nom)).isSymLink());
         EXPECT_EQ(LireOctets(d.filePath(nom)), "nouveau");
     }
@@ -364,12 +427,171 @@ TEST_P(RemplacementDuNom, ReplacesTheNameNeverWhatALinkLeadsTo)
     EXPECT_EQ(Contenu(d.path()), (QStringList{"autre.Rtr", "brise.wav", "lien.wav", "ordinaire.wav", "physique.wav"}));
 }
 
+// Catches a replaced file that does not keep the mode of what its name led to: a link's own or the umask's
+// in place of its target's (a private file came back readable by all), a regular file's lost, or, for a
+// new name, another than the umask's default.
+TEST_P(RemplacementDuNom, KeepsTheModeOfWhatTheNameLeadsTo)
+{
+    const Umask masque(027);
+    ASSERT_TRUE(EcrireOctets(d.filePath("prive.Rtr"), "prive"));
+    ASSERT_TRUE(QFile::link("prive.Rtr", d.filePath("lien.wav")));
+    ASSERT_TRUE(EcrireOctets(d.filePath("ordinaire.wav"), "ancien"));
+    ASSERT_EQ(::chmod(QFile::encodeName(d.filePath("prive.Rtr")).constData(), 0600), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(d.filePath("ordinaire.wav")).constData(), 0604), 0);
+    const struct { const char* nom; mode_t mode; } cas[] = {
+        {"lien.wav", 0600}, {"ordinaire.wav", 0604}, {"neuf.wav", 0640}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EXPECT_TRUE(Ecrire(c.nom));
+        EXPECT_EQ(ModeDe(d.filePath(c.nom)), S_IFREG | c.mode);
+        EXPECT_EQ(LireOctets(d.filePath(c.nom)), "nouveau");
+    }
+    EXPECT_EQ(LireOctets(d.filePath("prive.Rtr")), "prive");
+}
+
+// Catches a replaced file that comes back in the writer's own group (the team loses its shared file) or,
+// replaced by root, owned by root (its owner loses it), whether at the name or a link's target.
+TEST_P(RemplacementDuNom, KeepsTheGroupAndOwnerOfWhatTheNameLeadsTo)
+{
+    const bool root = geteuid() == 0;
+    std::vector<gid_t> groupes(std::max(::getgroups(0, nullptr), 0));
+    groupes.resize(std::max(::getgroups(static_cast<int>(groupes.size()), groupes.data()), 0));
+    const auto autre = std::find_if(groupes.begin(), groupes.end(), [](gid_t g) { return g != getegid(); });
+    if (!root && autre == groupes.end())
+        GTEST_SKIP() << "this user is in no other group than its own";
+    const gid_t groupe = root ? 4242 : *autre;
+    const uid_t proprietaire = root ? 4243 : geteuid();
+    for (const char* nom : {"equipe.wav", "equipe.Rtr"}) {
+        ASSERT_TRUE(EcrireOctets(d.filePath(nom), "ancien"));
+        ASSERT_EQ(::chown(QFile::encodeName(d.filePath(nom)).constData(), proprietaire, groupe), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(d.filePath(nom)).constData(), 0660), 0);
+    }
+    ASSERT_TRUE(QFile::link("equipe.Rtr", d.filePath("lien.wav")));
+    for (const char* nom : {"equipe.wav", "lien.wav"}) {
+        SCOPED_TRACE(nom);
+        EXPECT_TRUE(Ecrire(nom));
+        struct stat etat {};
+        ASSERT_EQ(::lstat(QFile::encodeName(d.filePath(nom)).constData(), &etat), 0);
+        EXPECT_EQ(etat.st_mode, S_IFREG | 0660u);
+        EXPECT_EQ(etat.st_gid, groupe);
+        EXPECT_EQ(etat.st_uid, proprietaire);
+        EXPECT_EQ(LireOctets(d.filePath(nom)), "nouveau");
+    }
+}
+
+// Catches a regular file the user may not write replaced because its folder lets him, or refused with
+// something left behind. Beside it, one he may write is replaced; run as nobody, a group he is not in
+// takes its permissions with it rather than leaving them to his own group.
+TEST_P(RemplacementDuNom, ARegularFileTheUserMayNotWriteIsKept)
+{
+    ASSERT_EQ(::chmod(QFile::encodeName(d.path()).constData(), 0777), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(sources.path()).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(sources.filePath("source.wav")).constData(), 0644), 0);
+    const struct { const char* nom; mode_t mode; } cas[] = {{"protege.wav", 0444}, {"permis.wav", 0666}};
+    for (const auto& c : cas) {
+        ASSERT_TRUE(EcrireOctets(d.filePath(c.nom), "ancien"));
+        ASSERT_EQ(::chmod(QFile::encodeName(d.filePath(c.nom)).constData(), c.mode), 0);
+    }
+    const int code = DansUnEnfant([&] {
+        if (!CommePersonneSiRoot())
+            return 202;
+        return (Ecrire("protege.wav") ? 1 : 0) + (Ecrire("permis.wav") ? 0 : 2);
+    });
+    if (code == 202)
+        GTEST_SKIP() << "root could not become nobody";
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(LireOctets(d.filePath("protege.wav")), "ancien");
+    EXPECT_EQ(ModeDe(d.filePath("protege.wav")), S_IFREG | 0444u);
+    EXPECT_EQ(LireOctets(d.filePath("permis.wav")), "nouveau");
+    EXPECT_EQ(ModeDe(d.filePath("permis.wav")), S_IFREG | (geteuid() == 0 ? 0606u : 0666u));
+    EXPECT_EQ(Contenu(d.path()), (QStringList{"permis.wav", "protege.wav"}));
+}
+
+// Catches a failed sync (an error a network or quota file system reports only then) taken for success,
+// the incomplete file put in place of the good one, or a rename its folder was never synced for.
+TEST_P(RemplacementDuNom, AFailedSyncIsAFailedWriteAndTheFolderIsSynced)
+{
+    ASSERT_TRUE(EcrireOctets(d.filePath("cible.wav"), "ancien"));
+    {
+        const SyncEnEchec echec(S_IFREG, EIO);
+        EXPECT_FALSE(Ecrire("cible.wav"));
+    }
+    EXPECT_EQ(LireOctets(d.filePath("cible.wav")), "ancien");
+    EXPECT_EQ(Contenu(d.path()), QStringList{"cible.wav"});
+    dossiersSynchronises = 0;
+    {
+        // A file system that cannot sync at all has nothing to report.
+        const SyncEnEchec echec(S_IFREG, EINVAL);
+        EXPECT_TRUE(Ecrire("cible.wav"));
+    }
+    EXPECT_EQ(LireOctets(d.filePath("cible.wav")), "nouveau");
+    EXPECT_EQ(dossiersSynchronises.load(), 1);
+}
+
+// Catches a temporary name made of the name and more, past what a folder takes: a name of 247 to 255
+// bytes could never be written, nor a file of that name replaced.
+TEST_P(RemplacementDuNom, AnyNameTheFolderTakesCanBeWritten)
+{
+    QStringList noms;
+    for (const int longueur : {247, 255}) {
+        SCOPED_TRACE(longueur);
+        const QString nom = QString(longueur - 4, u'n') + ".wav";
+        EXPECT_TRUE(Ecrire(nom));
+        ASSERT_TRUE(EcrireOctets(d.filePath(nom), "ancien"));
+        EXPECT_TRUE(Ecrire(nom));
+        EXPECT_EQ(LireOctets(d.filePath(nom)), "nouveau");
+        noms.append(nom);
+    }
+    EXPECT_EQ(Contenu(d.path()), noms);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Ecritures, RemplacementDuNom,
     testing::Values(Remplacement{"CopierFichier", [](const QString& source, const QString& cible) { return CopierFichier(source, cible); }},
                     Remplacement{"RemplacerFichier",
                                  [](const QString&, const QString& cible) { return RemplacerFichier(cible, "nouveau"); }}),
     [](const testing::TestParamInfo<Remplacement>& info) { return std::string(info.param.nom); });
+
+// Catches a temporary file that others may open while it is written, before it gets its final mode:
+// whoever opened it then reads the new content through that descriptor, whatever mode it gets later.
+TEST(FichierRemplacant, TheTemporaryFileIsOpenToItsWriterAlone)
+{
+    const Umask masque(022);
+    QTemporaryDir d;
+    ASSERT_TRUE(EcrireOctets(d.filePath("public.Rtr"), "ancien"));
+    for (const char* nom : {"public.Rtr", "nouveau.Rtr"}) {
+        SCOPED_TRACE(nom);
+        FichierRemplacant fichier(d.filePath(nom));
+        ASSERT_TRUE(fichier.Ouvert());
+        struct stat etat {};
+        ASSERT_EQ(::fstat(fichier.Descripteur(), &etat), 0);
+        EXPECT_EQ(etat.st_mode & 077, 0u);
+    }
+}
+
+// Catches a temporary file renamed or removed through its folder's path after that path was re-pointed
+// elsewhere: it stayed behind, full-size, in the folder where it was made, and the rename failed.
+TEST(FichierRemplacant, LivesAndDiesInTheFolderWhereItWasMade)
+{
+    QTemporaryDir premier, second, liens;
+    const QString lien = liens.filePath("dossier");
+    for (const bool valider : {false, true}) {
+        SCOPED_TRACE(valider ? "put in place" : "given up");
+        ASSERT_TRUE(QFile::link(premier.path(), lien));
+        {
+            FichierRemplacant fichier(lien + "/x.wav");
+            ASSERT_TRUE(fichier.Ecrire("nouveau", 7));
+            ASSERT_TRUE(QFile::remove(lien));
+            ASSERT_TRUE(QFile::link(second.path(), lien));
+            if (valider) {
+                EXPECT_TRUE(fichier.Valider());
+            }
+        }
+        EXPECT_EQ(Contenu(premier.path()), valider ? QStringList{"x.wav"} : QStringList());
+        EXPECT_EQ(Contenu(second.path()), QStringList());
+        ASSERT_TRUE(QFile::remove(lien));
+    }
+}
 
 // Catches another spelling of a path, or a link, taken for another file, or two missing files taken for
 // the same.

@@ -10,7 +10,11 @@
 #include <QStringEncoder>
 #include <QStringList>
 #include <csignal>
+#include <functional>
+#include <grp.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace pavelin::test {
 
@@ -83,5 +87,23 @@ private:
     rlimit m_avant{};
     void (*m_signal)(int) = nullptr;
 };
+
+// Runs f in a child process (so limits and identity changes stay there); gives its exit code.
+inline int DansUnEnfant(const std::function<int()>& f)
+{
+    const pid_t pid = fork();
+    if (pid == 0)
+        _exit(f());
+    int statut = 0;
+    waitpid(pid, &statut, 0);
+    return WIFEXITED(statut) ? WEXITSTATUS(statut) : 128 + WTERMSIG(statut);
+}
+
+// Root writes anywhere: in a child, it becomes nobody, for whom root's files are someone else's. Any
+// other user stays who it is. False when the change fails.
+inline bool CommePersonneSiRoot()
+{
+    return geteuid() != 0 || (setgroups(0, nullptr) == 0 && setgid(65534) == 0 && setuid(65534) == 0);
+}
 
 }  // namespace pavelin::test
