@@ -271,7 +271,8 @@ void Lire_Retranscriptions(Contexte& ctx, std::int16_t Debut, std::int16_t Fin, 
         corpus.Entretiens.Modifier(Fin);
     LectureEntretiens lecture(lus != nullptr);
     // The files are read ahead, some interviews at a time, and taken in order. After a box, what was read
-    // ahead of it is read again: a file edited while a box is up is taken as it stands when the box closes.
+    // ahead of it is read again, and the folders listed again: a file edited, renamed or moved while a box
+    // is up is taken as it stands when the box closes.
     // The reading ahead then starts again from one interview, doubling, so that a corpus whose files are
     // mostly missing is not read many times over. While the main thread takes one passage, the next one is
     // being read.
@@ -315,6 +316,7 @@ void Lire_Retranscriptions(Contexte& ctx, std::int16_t Debut, std::int16_t Fin, 
         if (boite) {
             if (jointes)
                 jointes->boite = true;
+            lecture.dossiers.Oublier();
             passage = 1;
             courant = lancer(*boite, datesDuPremier);
         } else {

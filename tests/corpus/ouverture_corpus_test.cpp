@@ -4,6 +4,7 @@
 #include "data/table_donnees.h"
 #include "host/garde.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 #include <functional>
 #include <stdexcept>
@@ -377,6 +378,79 @@ TEST(Ouvrir_Corpus, TheNextCorpusStartsOnAnEmptyPanel)
     EXPECT_EQ(c.corpus().Entretiens[1].Fichier, "seul.wav");
     EXPECT_EQ(c.corpus().XtrDebEnt[2][1], QString());
 }
+
+struct CasRenommage {
+    const char* nom;
+    QStringList entretiens;  // as the corpus lists them
+    std::function<void(CorpusDisque&)> ecrire;  // the files before the opening
+    std::function<void(CorpusDisque&)> pendant;  // what the user does while the first box is up
+    QStringList boites;  // the texts of every box
+    QStringList retenus;  // the interviews the corpus keeps
+    std::vector<float> durees;
+};
+
+void PrintTo(const CasRenommage& c, std::ostream* os) { *os << c.nom; }
+
+class RenommagePendantUneBoite : public testing::TestWithParam<CasRenommage> {};
+
+void Renommer(CorpusDisque& c, const QString& avant, const QString& apres)
+{
+    ASSERT_TRUE(QFile::rename(c.Chemin(avant), c.Chemin(apres)));
+}
+
+const QString RtrIntrouvable = QStringLiteral("Il y a un problème dans l'entretien suivant : \ra.wav\rSon fichier Rtr est introuvable");
+const QString BarresDeA = QStringLiteral("Un problème est survenu lors de l'ouverture de l'entretien a.wav");
+
+// Catches folders seen after a box as they were listed before it: a file the user renamed, changing only
+// its case, while the box was up is then said to be missing (or its transcription's duration taken as zero),
+// though a look at the folder finds it.
+TEST_P(RenommagePendantUneBoite, TheFoldersAreLookedAtAfresh)
+{
+    const CasRenommage& c = GetParam();
+    CorpusDisque corpus;
+    c.ecrire(corpus);
+    corpus.EcrireCorpus(c.entretiens);
+    corpus.t.dialogues.pendantLesBoites.push_back([&] { c.pendant(corpus); });
+    corpus.Ouvrir();
+    QStringList boites;
+    for (const MessageAffiche& m : corpus.t.dialogues.messages)
+        boites << m.texte;
+    EXPECT_EQ(boites, c.boites);
+    ASSERT_EQ(corpus.corpus().NbEntretiens, c.retenus.size());
+    for (int i = 1; i <= corpus.corpus().NbEntretiens; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(corpus.corpus().Entretiens[i].Fichier, c.retenus[i - 1]);
+        EXPECT_EQ(corpus.corpus().Entretiens[i].Duree, c.durees[static_cast<std::size_t>(i - 1)]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ouverture, RenommagePendantUneBoite,
+    testing::Values(
+        // The box of a's missing transcription, whose look-up listed the folder.
+        CasRenommage{"RetranscriptionRenommee", {"a.wav", "b.wav"},
+                     [](CorpusDisque& c) {
+                         test::EcrireOctets(c.Chemin("a.wav"), test::Wav8BitsMono());
+                         c.EcrireEntretien("b.wav", 30);
+                     },
+                     [](CorpusDisque& c) { Renommer(c, "b.Rtr", "B.RTR"); }, {RtrIntrouvable, BarresDeA},
+                     {"a.wav", "b.wav"}, {0, 30}},
+        CasRenommage{"SonRenomme", {"a.wav", "b.wav"},
+                     [](CorpusDisque& c) {
+                         test::EcrireOctets(c.Chemin("a.wav"), test::Wav8BitsMono());
+                         c.EcrireEntretien("b.wav", 30);
+                     },
+                     [](CorpusDisque& c) { Renommer(c, "b.wav", "B.WAV"); }, {RtrIntrouvable, BarresDeA},
+                     {"a.wav", "b.wav"}, {0, 30}},
+        // The box of a sound missing from the corpus's list: the user gives another sound the name listed next.
+        CasRenommage{"SonDonneALaListe", {"x.wav", "y.wav"},
+                     [](CorpusDisque& c) {
+                         c.EcrireEntretien("z.wav", 30);
+                         ASSERT_TRUE(QFile::copy(c.Chemin("z.Rtr"), c.Chemin("y.Rtr")));
+                     },
+                     [](CorpusDisque& c) { Renommer(c, "z.wav", "Y.WAV"); },
+                     {"Le fichier x.wav est introuvable.\rIl ne sera pas ajouté au projet."}, {"y.wav"}, {30}}),
+    [](const testing::TestParamInfo<CasRenommage>& info) { return std::string(info.param.nom); });
 
 }  // namespace
 }  // namespace pavelin
