@@ -1,6 +1,7 @@
 #include "corpus/resumes_entretiens.h"
 
 #include "corpus/dates_fichiers.h"
+#include "corpus/lectures_paralleles.h"
 #include "data/lecture_attributs.h"
 #include "platform/dialogues.h"
 #include "shared/nombres.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -106,6 +108,7 @@ struct EntretienLu {
     bool avecDates = true;  // false when its dates were taken before: only the transcription is read
     std::optional<DatesFichier> dates;
     std::optional<RetranscriptionLue> retranscription;
+    std::exception_ptr erreur;  // raised by the reading, thrown again where it is taken
 };
 
 void SignalerRetranscriptionAbsente(Contexte& ctx, const Entretien& entretien)
@@ -179,13 +182,17 @@ RetranscriptionLue Resumer(QStringView texte, const LectureEntretiens& lecture, 
 }
 
 // Reads interview i's sound dates (unless taken before) and transcription, as Lire_DatesFichier and
-// LireRetranscription would, and cuts the transcription apart.
+// LireRetranscription would, and cuts the transcription apart. A sound that is missing has its box first,
+// and its transcription is read after it.
 void LireEntretien(const EtatCorpus& corpus, LectureEntretiens& lecture, const LecturesJointes* jointes,
                    EntretienLu& lu)
 {
-    if (lu.avecDates)
+    if (lu.avecDates) {
         lu.dates = LireDatesFichierTrouve(corpus.RepProjet + corpus.Entretiens[lu.numero].Fichier, lecture.fuseau,
                                           &lecture.dossiers);
+        if (!lu.dates)
+            return;
+    }
     // A file that cannot be read is no more use than a missing one.
     Brouillon brouillon = lecture.brouillons.Prendre();
     std::optional<QString> texte =
@@ -228,18 +235,14 @@ public:
             m_lus[k].numero = debut + static_cast<int>(k);
         m_lus.front().avecDates = datesDuPremier;
         m_lecture = QtConcurrent::map(m_lus, [&corpus, &lecture, jointes](EntretienLu& lu) {
-            LireEntretien(corpus, lecture, jointes, lu);
+            lu.erreur = Capturer([&] { LireEntretien(corpus, lecture, jointes, lu); });
         });
     }
-    // What is still being read is of no use: the reading stops at the interview it is at. A failure of that
-    // reading goes with it (Lus() would have thrown it).
+    // What is still being read is of no use: the reading stops at the interview it is at.
     ~Passage()
     {
         m_lecture.cancel();
-        try {
-            m_lecture.waitForFinished();
-        } catch (...) {
-        }
+        m_lecture.waitForFinished();
     }
     Passage(const Passage&) = delete;  // the threads write into m_lus
     Passage& operator=(const Passage&) = delete;
@@ -293,8 +296,16 @@ void Lire_Retranscriptions(Contexte& ctx, std::int16_t Debut, std::int16_t Fin, 
         std::optional<int> boite;  // where the reading starts again after a box
         bool datesDuPremier = true;
         for (EntretienLu& lu : courant->Lus()) {
-            if (lu.avecDates && !lu.dates)
+            // An error of the reading reaches the user where reading on this thread would have met it: after
+            // the boxes of the interviews before, and after its sound's dates when it came later.
+            const auto relancer = [&lu] {
+                if (lu.erreur)
+                    std::rethrow_exception(lu.erreur);
+            };
+            if (lu.avecDates && !lu.dates) {
                 suivant.reset();  // nothing is read while a box is up
+                relancer();
+            }
             if (lu.avecDates && !Appliquer_DatesFichier(ctx, static_cast<std::int16_t>(lu.numero),
                                                         corpus.RepProjet + corpus.Entretiens[lu.numero].Fichier,
                                                         lu.dates)) {
@@ -302,6 +313,7 @@ void Lire_Retranscriptions(Contexte& ctx, std::int16_t Debut, std::int16_t Fin, 
                 datesDuPremier = false;
                 break;
             }
+            relancer();
             if (lus)
                 lus->Garder(static_cast<std::int16_t>(lu.numero),
                             lu.retranscription ? std::move(lu.retranscription->attributs) : std::nullopt);

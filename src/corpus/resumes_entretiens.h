@@ -16,6 +16,8 @@ class AttributsLus;
 // data table of the same opening, which then need not read the file again.
 //
 // With `jointes`, other files of the interviews are read on the same threads as their transcriptions.
+// A failure of a reading is thrown as it was raised, where reading one interview after the other would
+// have met it.
 struct LecturesJointes;
 void Lire_Retranscriptions(Contexte& ctx, std::int16_t Debut, std::int16_t Fin, AttributsLus* lus = nullptr,
                            LecturesJointes* jointes = nullptr);

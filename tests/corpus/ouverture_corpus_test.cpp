@@ -5,9 +5,17 @@
 #include "host/garde.h"
 
 #include <QFile>
+#include <QSemaphore>
+#include <QThreadPool>
+#include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <functional>
+#include <memory>
+#include <new>
 #include <stdexcept>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <utility>
 
 namespace pavelin {
@@ -451,6 +459,110 @@ INSTANTIATE_TEST_SUITE_P(
                      [](CorpusDisque& c) { Renommer(c, "z.wav", "Y.WAV"); },
                      {"Le fichier x.wav est introuvable.\rIl ne sera pas ajouté au projet."}, {"y.wav"}, {30}}),
     [](const testing::TestParamInfo<CasRenommage>& info) { return std::string(info.param.nom); });
+
+// Out of memory on a reading thread, for real: the opening runs in a process of its own under a limit of
+// its address space.
+struct CasMemoire {
+    const char* nom;
+    std::function<void(CorpusDisque&)> ecrire;  // a corpus of a.wav whose reading needs more than the limit
+};
+
+void PrintTo(const CasMemoire& c, std::ostream* os) { *os << c.nom; }
+
+class MemoireEpuiseeEnLisant : public testing::TestWithParam<CasMemoire> {};
+
+// The box the entry guard shows for `faute` thrown on this thread.
+QString BoiteDeLaFaute(const std::function<void()>& faute)
+{
+    test::ContexteTest t;
+    GarderEntree(t.ctx, "FrmPrincipal", faute);
+    return t.dialogues.messages.empty() ? QString() : t.dialogues.messages.back().texte;
+}
+
+// Every thread of the pool started, and kept, before the limit is set: a thread that the limit kept from
+// starting would leave its tasks unrun.
+void DemarrerLesFils()
+{
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    pool.setExpiryTimeout(-1);
+    const int n = pool.maxThreadCount();
+    const auto partis = std::make_shared<QSemaphore>(), depart = std::make_shared<QSemaphore>();
+    for (int k = 0; k < n; ++k)
+        pool.start([partis, depart] {
+            partis->release();
+            depart->acquire();
+        });
+    partis->acquire(n);
+    depart->release(n);
+}
+
+// The address space this process may still take, past what it has taken.
+void LimiterLaMemoire(rlim_t enPlus)
+{
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    unsigned long pages = 0;
+    ASSERT_NE(statm, nullptr);
+    ASSERT_EQ(std::fscanf(statm, "%lu", &pages), 1);
+    std::fclose(statm);
+    const rlim_t limite = pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + enPlus;
+    const rlimit r{limite, limite};
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &r), 0);
+}
+
+// In the child: opens a small corpus (so that the windows and everything else an opening makes are there
+// before the limit), then the case's corpus under the limit. Prints the boxes; 0 when the last one is the
+// box of an out-of-memory on this thread.
+int OuvrirSousUneLimite(const CasMemoire& c)
+{
+    const QString attendue = BoiteDeLaFaute([] { throw std::bad_alloc(); });
+    test::ContexteTest t;
+    CorpusDisque petit, grand;
+    petit.EcrireEntretien("a.wav", 30);
+    petit.EcrireCorpus({"a.wav"});
+    t.dialogues.fichiersChoisis = {petit.Fichier(), grand.Fichier()};
+    GarderEntree(t.ctx, "FrmPrincipal", [&] { Ouvrir_Corpus(t.ctx); });
+    c.ecrire(grand);
+    grand.EcrireCorpus({"a.wav"});
+    t.dialogues.messages.clear();
+    DemarrerLesFils();
+    LimiterLaMemoire(64 << 20);
+    GarderEntree(t.ctx, "FrmPrincipal", [&] { Ouvrir_Corpus(t.ctx); });
+    for (const MessageAffiche& m : t.dialogues.messages)
+        std::fprintf(stderr, "%d %s: %s\n", m.style, qPrintable(m.titre), qPrintable(m.texte));
+    const bool commeSurCeFil = !t.dialogues.messages.empty() && t.dialogues.messages.back().texte == attendue
+                               && t.dialogues.messages.back().style == 16 && t.dialogues.messages.back().titre == "Orvik";
+    return commeSurCeFil ? 0 : 1;
+}
+
+// Catches an out-of-memory raised while a file is read ahead that reaches the user as an unexpected error
+// (the thread pool's wrapper) instead of the box the same failure gets on the main thread.
+TEST_P(MemoireEpuiseeEnLisant, IsToldAsOnTheMainThread)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer maps more than any limit of the address space leaves";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process: a forked pool has no threads
+    EXPECT_EXIT(std::_Exit(OuvrirSousUneLimite(GetParam())), testing::ExitedWithCode(0), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ouverture, MemoireEpuiseeEnLisant,
+    testing::Values(
+        // 60 MiB of text, 120 MiB once decoded, read by the summaries.
+        CasMemoire{"RetranscriptionDe60Mio",
+                   [](CorpusDisque& c) {
+                       c.EcrireEntretien("a.wav", 30);
+                       ASSERT_TRUE(QFile::resize(c.Chemin("a.Rtr"), 60 << 20));  // sparse: no disk taken
+                   }},
+        // A listening file of 100 MB for a duration of a thousand million seconds, read with the rows.
+        CasMemoire{"FichierDEcouteDe100Mo",
+                   [](CorpusDisque& c) {
+                       c.EcrireEntretien("a.wav", 30);
+                       c.EcrireLignes("a.Rtr", {"1000000000"});
+                       ASSERT_TRUE(test::EcrireOctets(c.Chemin("a.Lct"), QByteArray()));
+                       ASSERT_TRUE(QFile::resize(c.Chemin("a.Lct"), qint64{200} << 20));
+                   }}),
+    [](const testing::TestParamInfo<CasMemoire>& info) { return std::string(info.param.nom); });
 
 }  // namespace
 }  // namespace pavelin

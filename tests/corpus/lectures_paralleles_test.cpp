@@ -1,0 +1,70 @@
+#include "corpus/lectures_paralleles.h"
+
+#include "host/garde.h"
+#include "shared/erreur_execution.h"
+#include "support/contexte_test.h"
+
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <functional>
+#include <new>
+#include <numeric>
+#include <stdexcept>
+#include <vector>
+
+namespace pavelin {
+namespace {
+
+struct CasFaute {
+    const char* nom;
+    std::function<void()> lancer;
+};
+
+void PrintTo(const CasFaute& c, std::ostream* os) { *os << c.nom; }
+
+class FauteSurUnFil : public testing::TestWithParam<CasFaute> {};
+
+// The box the entry guard shows for what `entree` throws.
+QString Boite(const std::function<void()>& entree)
+{
+    test::ContexteTest t;
+    GarderEntree(t.ctx, "FrmPrincipal", entree);
+    return t.dialogues.messages.empty() ? QString() : t.dialogues.messages.back().texte;
+}
+
+// Catches an error raised on a reading thread that reaches the user as an unexpected error (the thread
+// pool's wrapper) instead of the box it gets on the main thread, or the error of a later element in place of
+// the first one's.
+TEST_P(FauteSurUnFil, ReachesTheUserAsOnTheMainThread)
+{
+    const CasFaute& c = GetParam();
+    std::vector<int> elements(64);
+    std::iota(elements.begin(), elements.end(), 0);
+    const QString surLesCoeurs = Boite([&] {
+        SurTousLesCoeurs(elements, [&](int k) {
+            if (k == 20)
+                c.lancer();
+            if (k == 40)
+                throw ErreurExecution(QStringLiteral("Une erreur plus loin"));
+        });
+    });
+    EXPECT_EQ(surLesCoeurs, Boite(c.lancer));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lectures, FauteSurUnFil,
+    testing::Values(CasFaute{"ErreurExecution", [] { throw ErreurExecution(QStringLiteral("Dépassement de capacité (1e+99)")); }},
+                    CasFaute{"MemoireInsuffisante", [] { throw std::bad_alloc(); }},
+                    CasFaute{"AutreFaute", [] { throw std::runtime_error("panne"); }}),
+    [](const testing::TestParamInfo<CasFaute>& info) { return std::string(info.param.nom); });
+
+// Catches every task run again, or one left out, when none fails.
+TEST(SurTousLesCoeurs, RunsEachTaskOnce)
+{
+    std::vector<int> elements(1000, 0);
+    SurTousLesCoeurs(elements, [](int& n) { ++n; });
+    EXPECT_EQ(std::count(elements.begin(), elements.end(), 1), 1000);
+}
+
+}  // namespace
+}  // namespace pavelin
