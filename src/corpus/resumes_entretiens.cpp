@@ -43,17 +43,16 @@ private:
     std::vector<std::pair<quint64, QString>> m_textes;
 };
 
-// What reading one transcription needs for a while: the buffer its text is read into, the list of its
-// markers with their times, and the texts of the theme codes met so far.
+// What cutting one transcription apart needs for a while: the list of its markers with their times, and the
+// texts of the theme codes met so far.
 struct Brouillon {
-    QString texte;
     std::vector<Marqueur> marqueurs;
     std::vector<QStringView> temps;
     ThemesPartages themes;
 };
 
 // Drafts, one for each thread reading at a time, kept for the whole pass instead of growing and shrinking
-// the heap at each file.
+// the heap at each file, as far as an ordinary transcription needs them.
 class Brouillons {
 public:
     Brouillon Prendre()
@@ -68,6 +67,11 @@ public:
 
     void Rendre(Brouillon brouillon)
     {
+        constexpr std::size_t MarqueursGardes = 1 << 16;
+        if (brouillon.marqueurs.capacity() > MarqueursGardes) {
+            brouillon.marqueurs = std::vector<Marqueur>();
+            brouillon.temps = std::vector<QStringView>();
+        }
         const QMutexLocker verrou(&m_verrou);
         m_libres.push_back(std::move(brouillon));
     }
@@ -78,16 +82,17 @@ private:
 };
 
 // What the reading of many interviews keeps from one to the next: the number reader, the local time
-// zone, the listings of the folders where a file was not found by its exact name, and the drafts of the
-// readings. Shared by the threads that read ahead.
+// zone, the listings of the folders where a file was not found by its exact name, the drafts of the
+// readings and the storage of their texts. Shared by the threads that read ahead.
 struct LectureEntretiens {
-    explicit LectureEntretiens(bool avecAttributs) : avecAttributs(avecAttributs) {}
+    LectureEntretiens(bool avecAttributs, TamponsDeTexte& textes) : avecAttributs(avecAttributs), textes(textes) {}
 
     const bool avecAttributs;  // kept for the data table
     const LecteurNombres nombres;
     const QTimeZone fuseau = QTimeZone::systemTimeZone();
     IndexDossiers dossiers;
     Brouillons brouillons;
+    TamponsDeTexte& textes;
 };
 
 // What the summaries take from one transcription, cut out of its text, which is then let go: the
@@ -193,15 +198,18 @@ void LireEntretien(const EtatCorpus& corpus, LectureEntretiens& lecture, const L
         if (!lu.dates)
             return;
     }
-    // A file that cannot be read is no more use than a missing one.
-    Brouillon brouillon = lecture.brouillons.Prendre();
-    std::optional<QString> texte =
-        LireRetranscription(corpus, lu.numero, std::move(brouillon.texte), &lecture.dossiers);
-    if (texte) {
-        lu.retranscription = Resumer(*texte, lecture, brouillon);
-        brouillon.texte = std::move(*texte);
+    {
+        // A file that cannot be read is no more use than a missing one.
+        TamponsDeTexte::Pret pret(lecture.textes);
+        std::optional<QString> texte = LireRetranscription(corpus, lu.numero, &lecture.dossiers,
+                                                           [&pret](qint64 caracteres) { return pret.Prendre(caracteres); });
+        if (texte) {
+            Brouillon brouillon = lecture.brouillons.Prendre();
+            lu.retranscription = Resumer(*texte, lecture, brouillon);
+            lecture.brouillons.Rendre(std::move(brouillon));
+            pret.Rendre(std::move(*texte));
+        }
     }
-    lecture.brouillons.Rendre(std::move(brouillon));
     if (!lu.retranscription)
         return;
     if (jointes && !jointes->boite)
@@ -262,7 +270,7 @@ private:
 }  // namespace
 
 void Lire_Retranscriptions(Contexte& ctx, std::int16_t Debut, std::int16_t Fin, AttributsLus* lus,
-                           LecturesJointes* jointes)
+                           LecturesJointes* jointes, TamponsDeTexte* textes)
 {
     EtatCorpus& corpus = ctx.corpus;
     const int premier = std::max<int>(Debut, 0);
@@ -272,7 +280,8 @@ void Lire_Retranscriptions(Contexte& ctx, std::int16_t Debut, std::int16_t Fin, 
     // move the others while the threads read their names.
     if (corpus.Entretiens.Taille() <= static_cast<std::size_t>(Fin))
         corpus.Entretiens.Modifier(Fin);
-    LectureEntretiens lecture(lus != nullptr);
+    TamponsDeTexte textesParDefaut;
+    LectureEntretiens lecture(lus != nullptr, textes ? *textes : textesParDefaut);
     // The files are read ahead, some interviews at a time, and taken in order. After a box, what was read
     // ahead of it is read again, and the folders listed again: a file edited, renamed or moved while a box
     // is up is taken as it stands when the box closes.

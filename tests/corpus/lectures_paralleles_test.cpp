@@ -66,5 +66,45 @@ TEST(SurTousLesCoeurs, RunsEachTaskOnce)
     EXPECT_EQ(std::count(elements.begin(), elements.end(), 1), 1000);
 }
 
+// Catches storage not lent again once given back, storage lent before and counted again when a reading
+// asks anew, or kept storage that a reading waits for instead of letting it go.
+TEST(TamponsDeTexte, LendsKeptStorageAgainAndLetsItGoForRoom)
+{
+    TamponsDeTexte textes(1000);  // bytes: 500 characters
+    const QChar* garde = nullptr;
+    {
+        TamponsDeTexte::Pret a(textes);
+        QString texte = a.Prendre(100);
+        EXPECT_GE(texte.capacity(), 100);
+        garde = texte.constData();
+        a.Rendre(std::move(texte));
+    }
+    {
+        TamponsDeTexte::Pret b(textes);
+        QString texte = b.Prendre(50);
+        EXPECT_EQ(texte.constData(), garde);
+        b.Rendre(std::move(texte));
+    }
+    EXPECT_LT(textes.PlusHaut(), 250);
+    {
+        TamponsDeTexte::Pret c(textes);
+        c.Prendre(300);  // then let go, as by a reading that failed
+        c.Prendre(400);  // beside the 200 bytes kept: the 600 bytes of the first are no longer held
+        EXPECT_LT(textes.PlusHaut(), 1050);
+    }
+    TamponsDeTexte::Pret d(textes);
+    EXPECT_GE(d.Prendre(450).capacity(), 450);  // the storage kept goes to make room
+    EXPECT_LE(textes.PlusHaut(), 1050);
+}
+
+// Catches a reading larger than the limit that waits for ever though nothing else is held.
+TEST(TamponsDeTexte, AReadingAloneGoesWhateverItsSize)
+{
+    TamponsDeTexte textes(1000);
+    TamponsDeTexte::Pret seul(textes);
+    EXPECT_GE(seul.Prendre(5000).capacity(), 5000);
+    EXPECT_EQ(textes.PlusHaut(), 10000);
+}
+
 }  // namespace
 }  // namespace pavelin
