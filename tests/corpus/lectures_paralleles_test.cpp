@@ -1,6 +1,5 @@
 #include "corpus/lectures_paralleles.h"
 
-#include "host/garde.h"
 #include "shared/erreur_execution.h"
 #include "support/contexte_test.h"
 
@@ -24,14 +23,6 @@ void PrintTo(const CasFaute& c, std::ostream* os) { *os << c.nom; }
 
 class FauteSurUnFil : public testing::TestWithParam<CasFaute> {};
 
-// The box the entry guard shows for what `entree` throws.
-QString Boite(const std::function<void()>& entree)
-{
-    test::ContexteTest t;
-    GarderEntree(t.ctx, "FrmPrincipal", entree);
-    return t.dialogues.messages.empty() ? QString() : t.dialogues.messages.back().texte;
-}
-
 // Catches an error raised on a reading thread that reaches the user as an unexpected error (the thread
 // pool's wrapper) instead of the box it gets on the main thread, or the error of a later element in place of
 // the first one's.
@@ -40,7 +31,7 @@ TEST_P(FauteSurUnFil, ReachesTheUserAsOnTheMainThread)
     const CasFaute& c = GetParam();
     std::vector<int> elements(64);
     std::iota(elements.begin(), elements.end(), 0);
-    const QString surLesCoeurs = Boite([&] {
+    const QString surLesCoeurs = test::BoiteDeLEntree([&] {
         SurTousLesCoeurs(elements, [&](int k) {
             if (k == 20)
                 c.lancer();
@@ -48,7 +39,7 @@ TEST_P(FauteSurUnFil, ReachesTheUserAsOnTheMainThread)
                 throw ErreurExecution(QStringLiteral("Une erreur plus loin"));
         });
     });
-    EXPECT_EQ(surLesCoeurs, Boite(c.lancer));
+    EXPECT_EQ(surLesCoeurs, test::BoiteDeLEntree(c.lancer));
 }
 
 INSTANTIATE_TEST_SUITE_P(

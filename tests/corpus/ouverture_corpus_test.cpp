@@ -423,7 +423,7 @@ TEST_P(RenommagePendantUneBoite, TheFoldersAreLookedAtAfresh)
     QStringList boites;
     for (const MessageAffiche& m : corpus.t.dialogues.messages)
         boites << m.texte;
-    EXPECT_EQ(boites, c.boites);
+    EXPECT_EQ(boites.join(u'\n').toStdString(), c.boites.join(u'\n').toStdString());
     ASSERT_EQ(corpus.corpus().NbEntretiens, c.retenus.size());
     for (int i = 1; i <= corpus.corpus().NbEntretiens; ++i) {
         SCOPED_TRACE(i);
@@ -471,14 +471,6 @@ void PrintTo(const CasMemoire& c, std::ostream* os) { *os << c.nom; }
 
 class MemoireEpuiseeEnLisant : public testing::TestWithParam<CasMemoire> {};
 
-// The box the entry guard shows for `faute` thrown on this thread.
-QString BoiteDeLaFaute(const std::function<void()>& faute)
-{
-    test::ContexteTest t;
-    GarderEntree(t.ctx, "FrmPrincipal", faute);
-    return t.dialogues.messages.empty() ? QString() : t.dialogues.messages.back().texte;
-}
-
 // Every thread of the pool started, and kept, before the limit is set: a thread that the limit kept from
 // starting would leave its tasks unrun.
 void DemarrerLesFils()
@@ -514,7 +506,7 @@ void LimiterLaMemoire(rlim_t enPlus)
 // box of an out-of-memory on this thread.
 int OuvrirSousUneLimite(const CasMemoire& c)
 {
-    const QString attendue = BoiteDeLaFaute([] { throw std::bad_alloc(); });
+    const QString attendue = test::BoiteDeLEntree([] { throw std::bad_alloc(); });
     test::ContexteTest t;
     CorpusDisque petit, grand;
     petit.EcrireEntretien("a.wav", 30);
