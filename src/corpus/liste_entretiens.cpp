@@ -2,6 +2,7 @@
 
 #include "corpus/defilement_entretiens.h"
 #include "corpus/ecoute.h"
+#include "corpus/lectures_paralleles.h"
 #include "corpus/resumes_entretiens.h"
 #include "data/surlignage_entretien.h"
 #include "host/images.h"
@@ -11,7 +12,6 @@
 #include "shared/formater_duree.h"
 #include "shared/nombres.h"
 
-#include <QtConcurrent/QtConcurrentMap>
 #include <cmath>
 #include <vector>
 
@@ -115,16 +115,21 @@ CompagnonsLus LireCompagnons(const EtatCorpus& corpus, int i, float Duree, Index
 // the summaries did not read, or read before a box, are read on all cores once the summaries are done:
 // nothing comes between their reading and their use but the building of the rows. Most rows lack a
 // companion file, which is then looked for in its folder's listing: the first row read lists the folder,
-// and while it does, the other threads leave their rows' files for later and read on.
+// and while it does, the other threads leave their rows' files for later and read on. So does a reading
+// with the summaries that fails: read again after them, its failure reaches the user in its turn, as a
+// reading of one row after the other would have met it.
 class CompagnonsDesLignes {
 public:
     CompagnonsDesLignes(const EtatCorpus& corpus, int Debut, int Fin)
         : m_corpus(corpus), m_debut(Debut), m_lus(static_cast<std::size_t>(std::max(0, Fin - Debut + 1)))
     {
         jointes.lire = [this](int i, float Duree) {
-            if (i >= m_debut && i - m_debut < static_cast<int>(m_lus.size())
-                && m_dossiers.ListerSansAttendre(NomCompagnonEntretien(m_corpus, i, u"Lct")))
-                m_lus[static_cast<std::size_t>(i - m_debut)] = LireCompagnons(m_corpus, i, Duree, m_dossiers);
+            if (i < m_debut || i - m_debut >= static_cast<int>(m_lus.size())
+                || !m_dossiers.ListerSansAttendre(NomCompagnonEntretien(m_corpus, i, u"Lct")))
+                return;
+            // A failure leaves the row unread: it is read again after the summaries.
+            std::optional<CompagnonsLus>& lu = m_lus[static_cast<std::size_t>(i - m_debut)];
+            Capturer([&] { lu = LireCompagnons(m_corpus, i, Duree, m_dossiers); });
         };
     }
     CompagnonsDesLignes(const CompagnonsDesLignes&) = delete;  // the reading given to the summaries points here
@@ -143,7 +148,7 @@ public:
         }
         // One listing per folder for the pass, made again after a box.
         IndexDossiers dossiers;
-        QtConcurrent::blockingMap(restants, [&](const int i) {
+        SurTousLesCoeurs(restants, [&](const int i) {
             m_lus[static_cast<std::size_t>(i - m_debut)] = LireCompagnons(m_corpus, i, m_corpus.Entretiens[i].Duree,
                                                                           apresUneBoite ? dossiers : m_dossiers);
         });

@@ -139,6 +139,7 @@ bool LireEntretiens(Contexte& ctx, QStringView texte)
             ctx.dialogues.MsgBox(QStringLiteral("Le fichier %1 est introuvable.\rIl ne sera pas ajouté au projet.")
                                      .arg(fichier),
                                  Dialogues::Exclamation, QStringLiteral("Fichier introuvable"));
+            dossiers.Oublier();  // the user may have renamed a sound while the box was up
             continue;
         }
         if (corpus.NbEntretiens == MaxEntretiens) {

@@ -1,6 +1,7 @@
 #include "corpus/resumes_entretiens.h"
 
 #include "corpus/dates_fichiers.h"
+#include "corpus/lectures_paralleles.h"
 #include "data/lecture_attributs.h"
 #include "platform/dialogues.h"
 #include "shared/nombres.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -41,17 +43,16 @@ private:
     std::vector<std::pair<quint64, QString>> m_textes;
 };
 
-// What reading one transcription needs for a while: the buffer its text is read into, the list of its
-// markers with their times, and the texts of the theme codes met so far.
+// What cutting one transcription apart needs for a while: the list of its markers with their times, and the
+// texts of the theme codes met so far.
 struct Brouillon {
-    QString texte;
     std::vector<Marqueur> marqueurs;
     std::vector<QStringView> temps;
     ThemesPartages themes;
 };
 
 // Drafts, one for each thread reading at a time, kept for the whole pass instead of growing and shrinking
-// the heap at each file.
+// the heap at each file, as far as an ordinary transcription needs them.
 class Brouillons {
 public:
     Brouillon Prendre()
@@ -66,6 +67,11 @@ public:
 
     void Rendre(Brouillon brouillon)
     {
+        constexpr std::size_t MarqueursGardes = 1 << 16;
+        if (brouillon.marqueurs.capacity() > MarqueursGardes) {
+            brouillon.marqueurs = std::vector<Marqueur>();
+            brouillon.temps = std::vector<QStringView>();
+        }
         const QMutexLocker verrou(&m_verrou);
         m_libres.push_back(std::move(brouillon));
     }
@@ -76,16 +82,17 @@ private:
 };
 
 // What the reading of many interviews keeps from one to the next: the number reader, the local time
-// zone, the listings of the folders where a file was not found by its exact name, and the drafts of the
-// readings. Shared by the threads that read ahead.
+// zone, the listings of the folders where a file was not found by its exact name, the drafts of the
+// readings and the storage of their texts. Shared by the threads that read ahead.
 struct LectureEntretiens {
-    explicit LectureEntretiens(bool avecAttributs) : avecAttributs(avecAttributs) {}
+    LectureEntretiens(bool avecAttributs, TamponsDeTexte& textes) : avecAttributs(avecAttributs), textes(textes) {}
 
     const bool avecAttributs;  // kept for the data table
     const LecteurNombres nombres;
     const QTimeZone fuseau = QTimeZone::systemTimeZone();
     IndexDossiers dossiers;
     Brouillons brouillons;
+    TamponsDeTexte& textes;
 };
 
 // What the summaries take from one transcription, cut out of its text, which is then let go: the
@@ -106,6 +113,7 @@ struct EntretienLu {
     bool avecDates = true;  // false when its dates were taken before: only the transcription is read
     std::optional<DatesFichier> dates;
     std::optional<RetranscriptionLue> retranscription;
+    std::exception_ptr erreur;  // raised by the reading, thrown again where it is taken
 };
 
 void SignalerRetranscriptionAbsente(Contexte& ctx, const Entretien& entretien)
@@ -179,22 +187,29 @@ RetranscriptionLue Resumer(QStringView texte, const LectureEntretiens& lecture, 
 }
 
 // Reads interview i's sound dates (unless taken before) and transcription, as Lire_DatesFichier and
-// LireRetranscription would, and cuts the transcription apart.
+// LireRetranscription would, and cuts the transcription apart. A sound that is missing has its box first,
+// and its transcription is read after it.
 void LireEntretien(const EtatCorpus& corpus, LectureEntretiens& lecture, const LecturesJointes* jointes,
                    EntretienLu& lu)
 {
-    if (lu.avecDates)
+    if (lu.avecDates) {
         lu.dates = LireDatesFichierTrouve(corpus.RepProjet + corpus.Entretiens[lu.numero].Fichier, lecture.fuseau,
                                           &lecture.dossiers);
-    // A file that cannot be read is no more use than a missing one.
-    Brouillon brouillon = lecture.brouillons.Prendre();
-    std::optional<QString> texte =
-        LireRetranscription(corpus, lu.numero, std::move(brouillon.texte), &lecture.dossiers);
-    if (texte) {
-        lu.retranscription = Resumer(*texte, lecture, brouillon);
-        brouillon.texte = std::move(*texte);
+        if (!lu.dates)
+            return;
     }
-    lecture.brouillons.Rendre(std::move(brouillon));
+    {
+        // A file that cannot be read is no more use than a missing one.
+        TamponsDeTexte::Pret pret(lecture.textes);
+        std::optional<QString> texte = LireRetranscription(corpus, lu.numero, &lecture.dossiers,
+                                                           [&pret](qint64 caracteres) { return pret.Prendre(caracteres); });
+        if (texte) {
+            Brouillon brouillon = lecture.brouillons.Prendre();
+            lu.retranscription = Resumer(*texte, lecture, brouillon);
+            lecture.brouillons.Rendre(std::move(brouillon));
+            pret.Rendre(std::move(*texte));
+        }
+    }
     if (!lu.retranscription)
         return;
     if (jointes && !jointes->boite)
@@ -228,18 +243,14 @@ public:
             m_lus[k].numero = debut + static_cast<int>(k);
         m_lus.front().avecDates = datesDuPremier;
         m_lecture = QtConcurrent::map(m_lus, [&corpus, &lecture, jointes](EntretienLu& lu) {
-            LireEntretien(corpus, lecture, jointes, lu);
+            lu.erreur = Capturer([&] { LireEntretien(corpus, lecture, jointes, lu); });
         });
     }
-    // What is still being read is of no use: the reading stops at the interview it is at. A failure of that
-    // reading goes with it (Lus() would have thrown it).
+    // What is still being read is of no use: the reading stops at the interview it is at.
     ~Passage()
     {
         m_lecture.cancel();
-        try {
-            m_lecture.waitForFinished();
-        } catch (...) {
-        }
+        m_lecture.waitForFinished();
     }
     Passage(const Passage&) = delete;  // the threads write into m_lus
     Passage& operator=(const Passage&) = delete;
@@ -259,7 +270,7 @@ private:
 }  // namespace
 
 void Lire_Retranscriptions(Contexte& ctx, std::int16_t Debut, std::int16_t Fin, AttributsLus* lus,
-                           LecturesJointes* jointes)
+                           LecturesJointes* jointes, TamponsDeTexte* textes)
 {
     EtatCorpus& corpus = ctx.corpus;
     const int premier = std::max<int>(Debut, 0);
@@ -269,9 +280,11 @@ void Lire_Retranscriptions(Contexte& ctx, std::int16_t Debut, std::int16_t Fin, 
     // move the others while the threads read their names.
     if (corpus.Entretiens.Taille() <= static_cast<std::size_t>(Fin))
         corpus.Entretiens.Modifier(Fin);
-    LectureEntretiens lecture(lus != nullptr);
+    TamponsDeTexte textesParDefaut;
+    LectureEntretiens lecture(lus != nullptr, textes ? *textes : textesParDefaut);
     // The files are read ahead, some interviews at a time, and taken in order. After a box, what was read
-    // ahead of it is read again: a file edited while a box is up is taken as it stands when the box closes.
+    // ahead of it is read again, and the folders listed again: a file edited, renamed or moved while a box
+    // is up is taken as it stands when the box closes.
     // The reading ahead then starts again from one interview, doubling, so that a corpus whose files are
     // mostly missing is not read many times over. While the main thread takes one passage, the next one is
     // being read.
@@ -292,8 +305,16 @@ void Lire_Retranscriptions(Contexte& ctx, std::int16_t Debut, std::int16_t Fin, 
         std::optional<int> boite;  // where the reading starts again after a box
         bool datesDuPremier = true;
         for (EntretienLu& lu : courant->Lus()) {
-            if (lu.avecDates && !lu.dates)
+            // An error of the reading reaches the user where reading on this thread would have met it: after
+            // the boxes of the interviews before, and after its sound's dates when it came later.
+            const auto relancer = [&lu] {
+                if (lu.erreur)
+                    std::rethrow_exception(lu.erreur);
+            };
+            if (lu.avecDates && !lu.dates) {
                 suivant.reset();  // nothing is read while a box is up
+                relancer();
+            }
             if (lu.avecDates && !Appliquer_DatesFichier(ctx, static_cast<std::int16_t>(lu.numero),
                                                         corpus.RepProjet + corpus.Entretiens[lu.numero].Fichier,
                                                         lu.dates)) {
@@ -301,6 +322,7 @@ void Lire_Retranscriptions(Contexte& ctx, std::int16_t Debut, std::int16_t Fin, 
                 datesDuPremier = false;
                 break;
             }
+            relancer();
             if (lus)
                 lus->Garder(static_cast<std::int16_t>(lu.numero),
                             lu.retranscription ? std::move(lu.retranscription->attributs) : std::nullopt);
@@ -315,6 +337,7 @@ void Lire_Retranscriptions(Contexte& ctx, std::int16_t Debut, std::int16_t Fin, 
         if (boite) {
             if (jointes)
                 jointes->boite = true;
+            lecture.dossiers.Oublier();
             passage = 1;
             courant = lancer(*boite, datesDuPremier);
         } else {

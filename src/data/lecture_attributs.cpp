@@ -39,7 +39,7 @@ void Lire_Attributs(Contexte& ctx, std::int16_t NumEnt, IndexDossiers* index)
 {
     if (NumEnt < 0)
         return;
-    if (const std::optional<QString> fichier = LireRetranscription(ctx.corpus, NumEnt, QString(), index))
+    if (const std::optional<QString> fichier = LireRetranscription(ctx.corpus, NumEnt, index))
         Appliquer(ctx, NumEnt, LireSectionAttributs(*fichier));
 }
 

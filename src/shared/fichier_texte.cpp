@@ -125,7 +125,7 @@ QList<QStringView> DecouperLignes(QStringView texte)
     return lignes;
 }
 
-std::optional<QString> LireFichierTexte(const QString& chemin, QString tampon)
+std::optional<QString> LireFichierTexte(const QString& chemin, const Tampon& tampon)
 {
     FichierOrdinaire fichier(chemin);
     if (!fichier.Ouvert() || fichier.Taille() > TailleMaxFichierTexte)
@@ -133,8 +133,10 @@ std::optional<QString> LireFichierTexte(const QString& chemin, QString tampon)
     // Decoded piece by piece from a small buffer: the file's bytes are never held whole beside their text,
     // which keeps the reading of many files from growing and shrinking the heap at each one. Reading the
     // size the file has, and no more, spares a last read that would only find its end.
-    QString texte = std::move(tampon);
-    texte.resize(fichier.Taille());  // one character per byte
+    QString texte = tampon ? tampon(fichier.Taille()) : QString();
+    // One character per byte, new storage made at that size and no larger.
+    texte.reserve(fichier.Taille());
+    texte.resize(fichier.Taille());
     QChar* fin = texte.data();
     std::array<char, 65536> morceau;
     for (qint64 reste = texte.size(); reste > 0;) {

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <functional>
 #include <optional>
 
 namespace pavelin {
@@ -33,11 +34,14 @@ qsizetype DebutDeLigne(QStringView texte, qsizetype pos, qsizetype borne = 0);
 // The lines of a text, without their ends; a last line without an end counts, a final end adds no line.
 QList<QStringView> DecouperLignes(QStringView texte);
 
+// Gives the storage a text of `caracteres` characters is to be read into, before it is made: a reader of many
+// files lends the storage of a text it has done with, so that the heap is not asked for a large block at each
+// file, and may wait there until it has room for it.
+using Tampon = std::function<QString(qint64 caracteres)>;
+
 // Reads a Windows-1252 text file whole; nothing when it cannot be opened or read, or is larger than
-// TailleMaxFichierTexte. A text handed in as
-// `tampon` lends its storage: a reader of many files hands back the text it has done with, and the heap
-// is not asked for a large block at each file.
-std::optional<QString> LireFichierTexte(const QString& chemin, QString tampon = QString());
+// TailleMaxFichierTexte. The text is read into the storage `tampon` gives, when there is one.
+std::optional<QString> LireFichierTexte(const QString& chemin, const Tampon& tampon = {});
 
 // Why a text file was left as it was; `message` is the French text for the user.
 struct ResultatEcriture {

@@ -103,6 +103,13 @@ bool IndexDossiers::MemeNom(const QString& a, const QString& b)
            && Resoudre(premier.path()) == Resoudre(second.path());
 }
 
+void IndexDossiers::Oublier()
+{
+    const QMutexLocker verrou(&m_verrou);
+    m_resolus.clear();
+    m_dossiers.clear();
+}
+
 QString IndexDossiers::Resoudre(const QString& dossier)
 {
     auto resolu = m_resolus.constFind(dossier);

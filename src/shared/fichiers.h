@@ -45,8 +45,9 @@ QString TrouverFichier(const QString& chemin);
 // TrouverFichier for many look-ups in a few folders, such as the companion files of a whole corpus, most
 // of which may be missing: each folder is listed once, at its first look-up, instead of at every one,
 // whatever its spelling (`./`, `sous/../`, a link to it): a folder is the one the system resolves. The
-// folders are seen as they were then; an index lives as long as one pass over a table. Threads reading
-// ahead may share one: a folder is listed by the first that needs it, while the others wait for it.
+// folders are seen as they were then; an index lives as long as one pass over a table, or until the user
+// may have changed them (Oublier). Threads reading ahead may share one: a folder is listed by the first
+// that needs it, while the others wait for it.
 class IndexDossiers {
 public:
     QString Trouver(const QString& chemin);
@@ -61,6 +62,10 @@ public:
     // Whether Trouver takes two paths for one name: the same folder as the system resolves it, names equal
     // without regard to case, whether or not the file exists yet.
     bool MemeNom(const QString& a, const QString& b);
+
+    // Forgets every folder seen: the next look-ups see them as they then are. For after a box, while which
+    // the user may rename or move files. No other thread may be using the index meanwhile.
+    void Oublier();
 
 private:
     // A folder's visible regular files: their names by their case-folded names, an empty name where

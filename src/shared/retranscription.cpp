@@ -48,12 +48,12 @@ std::optional<MarqueurTrouve> MarqueurSuivant(QStringView texte, qsizetype depui
     return MarqueurTrouve{Decouper(texte.sliced(debut, fin - debut), p - debut), LigneSuivante(texte, fin)};
 }
 
-std::optional<QString> LireRetranscription(const EtatCorpus& corpus, std::size_t i, QString tampon,
-                                           IndexDossiers* index)
+std::optional<QString> LireRetranscription(const EtatCorpus& corpus, std::size_t i, IndexDossiers* index,
+                                           const Tampon& tampon)
 {
     return LireFichierTrouve(
         NomCompagnonEntretien(corpus, i, u"Rtr"),
-        [&tampon](const QString& chemin) { return LireFichierTexte(chemin, std::move(tampon)); }, index);
+        [&tampon](const QString& chemin) { return LireFichierTexte(chemin, tampon); }, index);
 }
 
 }  // namespace pavelin

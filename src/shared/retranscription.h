@@ -31,8 +31,8 @@ struct MarqueurTrouve {
 std::optional<MarqueurTrouve> MarqueurSuivant(QStringView texte, qsizetype depuis);
 
 // The transcription ("Rtr") of interview i of the open corpus; nothing when it is missing or cannot be read.
-// `tampon` as for LireFichierTexte; `index` as for LireFichierTrouve.
-std::optional<QString> LireRetranscription(const EtatCorpus& corpus, std::size_t i, QString tampon = QString(),
-                                           IndexDossiers* index = nullptr);
+// `index` as for LireFichierTrouve; `tampon` as for LireFichierTexte.
+std::optional<QString> LireRetranscription(const EtatCorpus& corpus, std::size_t i, IndexDossiers* index = nullptr,
+                                           const Tampon& tampon = {});
 
 }  // namespace pavelin

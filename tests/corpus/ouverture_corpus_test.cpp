@@ -4,9 +4,18 @@
 #include "data/table_donnees.h"
 #include "host/garde.h"
 
+#include <QFile>
+#include <QSemaphore>
+#include <QThreadPool>
+#include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <functional>
+#include <memory>
+#include <new>
 #include <stdexcept>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <utility>
 
 namespace pavelin {
@@ -377,6 +386,175 @@ TEST(Ouvrir_Corpus, TheNextCorpusStartsOnAnEmptyPanel)
     EXPECT_EQ(c.corpus().Entretiens[1].Fichier, "seul.wav");
     EXPECT_EQ(c.corpus().XtrDebEnt[2][1], QString());
 }
+
+struct CasRenommage {
+    const char* nom;
+    QStringList entretiens;  // as the corpus lists them
+    std::function<void(CorpusDisque&)> ecrire;  // the files before the opening
+    std::function<void(CorpusDisque&)> pendant;  // what the user does while the first box is up
+    QStringList boites;  // the texts of every box
+    QStringList retenus;  // the interviews the corpus keeps
+    std::vector<float> durees;
+};
+
+void PrintTo(const CasRenommage& c, std::ostream* os) { *os << c.nom; }
+
+class RenommagePendantUneBoite : public testing::TestWithParam<CasRenommage> {};
+
+void Renommer(CorpusDisque& c, const QString& avant, const QString& apres)
+{
+    ASSERT_TRUE(QFile::rename(c.Chemin(avant), c.Chemin(apres)));
+}
+
+const QString RtrIntrouvable = QStringLiteral("Il y a un problème dans l'entretien suivant : \ra.wav\rSon fichier Rtr est introuvable");
+const QString BarresDeA = QStringLiteral("Un problème est survenu lors de l'ouverture de l'entretien a.wav");
+
+// Catches folders seen after a box as they were listed before it: a file the user renamed, changing only
+// its case, while the box was up is then said to be missing (or its transcription's duration taken as zero),
+// though a look at the folder finds it.
+TEST_P(RenommagePendantUneBoite, TheFoldersAreLookedAtAfresh)
+{
+    const CasRenommage& c = GetParam();
+    CorpusDisque corpus;
+    c.ecrire(corpus);
+    corpus.EcrireCorpus(c.entretiens);
+    corpus.t.dialogues.pendantLesBoites.push_back([&] { c.pendant(corpus); });
+    corpus.Ouvrir();
+    QStringList boites;
+    for (const MessageAffiche& m : corpus.t.dialogues.messages)
+        boites << m.texte;
+    EXPECT_EQ(boites.join(u'\n').toStdString(), c.boites.join(u'\n').toStdString());
+    ASSERT_EQ(corpus.corpus().NbEntretiens, c.retenus.size());
+    for (int i = 1; i <= corpus.corpus().NbEntretiens; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(corpus.corpus().Entretiens[i].Fichier, c.retenus[i - 1]);
+        EXPECT_EQ(corpus.corpus().Entretiens[i].Duree, c.durees[static_cast<std::size_t>(i - 1)]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ouverture, RenommagePendantUneBoite,
+    testing::Values(
+        // The box of a's missing transcription, whose look-up listed the folder.
+        CasRenommage{"RetranscriptionRenommee", {"a.wav", "b.wav"},
+                     [](CorpusDisque& c) {
+                         test::EcrireOctets(c.Chemin("a.wav"), test::Wav8BitsMono());
+                         c.EcrireEntretien("b.wav", 30);
+                     },
+                     [](CorpusDisque& c) { Renommer(c, "b.Rtr", "B.RTR"); }, {RtrIntrouvable, BarresDeA},
+                     {"a.wav", "b.wav"}, {0, 30}},
+        CasRenommage{"SonRenomme", {"a.wav", "b.wav"},
+                     [](CorpusDisque& c) {
+                         test::EcrireOctets(c.Chemin("a.wav"), test::Wav8BitsMono());
+                         c.EcrireEntretien("b.wav", 30);
+                     },
+                     [](CorpusDisque& c) { Renommer(c, "b.wav", "B.WAV"); }, {RtrIntrouvable, BarresDeA},
+                     {"a.wav", "b.wav"}, {0, 30}},
+        // The box of a sound missing from the corpus's list: the user gives another sound the name listed next.
+        CasRenommage{"SonDonneALaListe", {"x.wav", "y.wav"},
+                     [](CorpusDisque& c) {
+                         c.EcrireEntretien("z.wav", 30);
+                         ASSERT_TRUE(QFile::copy(c.Chemin("z.Rtr"), c.Chemin("y.Rtr")));
+                     },
+                     [](CorpusDisque& c) { Renommer(c, "z.wav", "Y.WAV"); },
+                     {"Le fichier x.wav est introuvable.\rIl ne sera pas ajouté au projet."}, {"y.wav"}, {30}}),
+    [](const testing::TestParamInfo<CasRenommage>& info) { return std::string(info.param.nom); });
+
+// Out of memory on a reading thread, for real: the opening runs in a process of its own under a limit of
+// its address space.
+struct CasMemoire {
+    const char* nom;
+    std::function<void(CorpusDisque&)> ecrire;  // a corpus of a.wav whose reading needs more than the limit
+};
+
+void PrintTo(const CasMemoire& c, std::ostream* os) { *os << c.nom; }
+
+class MemoireEpuiseeEnLisant : public testing::TestWithParam<CasMemoire> {};
+
+// Every thread of the pool started, and kept, before the limit is set: a thread that the limit kept from
+// starting would leave its tasks unrun.
+void DemarrerLesFils()
+{
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    pool.setExpiryTimeout(-1);
+    const int n = pool.maxThreadCount();
+    const auto partis = std::make_shared<QSemaphore>(), depart = std::make_shared<QSemaphore>();
+    for (int k = 0; k < n; ++k)
+        pool.start([partis, depart] {
+            partis->release();
+            depart->acquire();
+        });
+    partis->acquire(n);
+    depart->release(n);
+}
+
+// The address space this process may still take, past what it has taken.
+void LimiterLaMemoire(rlim_t enPlus)
+{
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    unsigned long pages = 0;
+    ASSERT_NE(statm, nullptr);
+    ASSERT_EQ(std::fscanf(statm, "%lu", &pages), 1);
+    std::fclose(statm);
+    const rlim_t limite = pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + enPlus;
+    const rlimit r{limite, limite};
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &r), 0);
+}
+
+// In the child: opens a small corpus (so that the windows and everything else an opening makes are there
+// before the limit), then the case's corpus under the limit. Prints the boxes; 0 when the last one is the
+// box of an out-of-memory on this thread.
+int OuvrirSousUneLimite(const CasMemoire& c)
+{
+    const QString attendue = test::BoiteDeLEntree([] { throw std::bad_alloc(); });
+    test::ContexteTest t;
+    CorpusDisque petit, grand;
+    petit.EcrireEntretien("a.wav", 30);
+    petit.EcrireCorpus({"a.wav"});
+    t.dialogues.fichiersChoisis = {petit.Fichier(), grand.Fichier()};
+    GarderEntree(t.ctx, "FrmPrincipal", [&] { Ouvrir_Corpus(t.ctx); });
+    c.ecrire(grand);
+    grand.EcrireCorpus({"a.wav"});
+    t.dialogues.messages.clear();
+    DemarrerLesFils();
+    LimiterLaMemoire(64 << 20);
+    GarderEntree(t.ctx, "FrmPrincipal", [&] { Ouvrir_Corpus(t.ctx); });
+    for (const MessageAffiche& m : t.dialogues.messages)
+        std::fprintf(stderr, "%d %s: %s\n", m.style, qPrintable(m.titre), qPrintable(m.texte));
+    const bool commeSurCeFil = !t.dialogues.messages.empty() && t.dialogues.messages.back().texte == attendue
+                               && t.dialogues.messages.back().style == 16 && t.dialogues.messages.back().titre == "Orvik";
+    return commeSurCeFil ? 0 : 1;
+}
+
+// Catches an out-of-memory raised while a file is read ahead that reaches the user as an unexpected error
+// (the thread pool's wrapper) instead of the box the same failure gets on the main thread.
+TEST_P(MemoireEpuiseeEnLisant, IsToldAsOnTheMainThread)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer maps more than any limit of the address space leaves";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process: a forked pool has no threads
+    EXPECT_EXIT(std::_Exit(OuvrirSousUneLimite(GetParam())), testing::ExitedWithCode(0), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ouverture, MemoireEpuiseeEnLisant,
+    testing::Values(
+        // 60 MiB of text, 120 MiB once decoded, read by the summaries.
+        CasMemoire{"RetranscriptionDe60Mio",
+                   [](CorpusDisque& c) {
+                       c.EcrireEntretien("a.wav", 30);
+                       ASSERT_TRUE(QFile::resize(c.Chemin("a.Rtr"), 60 << 20));  // sparse: no disk taken
+                   }},
+        // A listening file of 100 MB for a duration of a thousand million seconds, read with the rows.
+        CasMemoire{"FichierDEcouteDe100Mo",
+                   [](CorpusDisque& c) {
+                       c.EcrireEntretien("a.wav", 30);
+                       c.EcrireLignes("a.Rtr", {"1000000000"});
+                       ASSERT_TRUE(test::EcrireOctets(c.Chemin("a.Lct"), QByteArray()));
+                       ASSERT_TRUE(QFile::resize(c.Chemin("a.Lct"), qint64{200} << 20));
+                   }}),
+    [](const testing::TestParamInfo<CasMemoire>& info) { return std::string(info.param.nom); });
 
 }  // namespace
 }  // namespace pavelin

@@ -1,5 +1,6 @@
 #include "corpus/resumes_entretiens.h"
 
+#include "corpus/lectures_paralleles.h"
 #include "support/corpus_test.h"
 
 #include <QFile>
@@ -194,6 +195,37 @@ TEST(Lire_Retranscriptions, WhatFollowsABoxIsReadAfterIt)
     EXPECT_EQ(corpus.corpus().Entretiens[sansRtr].Duree, 0);
     for (int k = 0; k < 600; ++k)
         ASSERT_EQ(corpus.corpus().Entretiens[suivants[k]].Duree, 1000 + k) << k;
+}
+
+// Catches a reading ahead that holds more text at once than its limit (its peak then grows with the cores),
+// or a transcription larger than the limit that is never read.
+TEST(Lire_Retranscriptions, TheTextsHeldAtOnceStayWithinTheLimit)
+{
+    CorpusTemporaire corpus;
+    constexpr int Petit = 100000, Grand = 1000000;  // bytes of a transcription, twice as many once read
+    const auto ecrire = [&](const QString& son, int octets, const QByteArray& duree) {
+        corpus.AjouterEntretienTranscrit(son, "0");
+        const QByteArray premiereLigne = duree + "\r\n";
+        test::EcrireOctets(corpus.Chemin(son.chopped(3) + "Rtr"), premiereLigne + QByteArray(octets - premiereLigne.size(), 'x'));
+    };
+    for (int k = 1; k <= 40; ++k)
+        ecrire(QStringLiteral("e%1.wav").arg(k), Petit, QByteArray::number(k));
+    ecrire("grand.wav", Grand, "99");
+    const auto lire = [&](int fin) {
+        TamponsDeTexte textes(5 * Petit);  // two small ones at once, not three
+        Lire_Retranscriptions(corpus.t.ctx, 1, static_cast<std::int16_t>(fin), nullptr, nullptr, &textes);
+        EXPECT_TRUE(corpus.t.dialogues.messages.empty());
+        for (int k = 1; k <= 40; ++k)
+            EXPECT_EQ(corpus.corpus().Entretiens[k].Duree, k);
+        return textes.PlusHaut();
+    };
+    const qint64 petits = lire(40);
+    EXPECT_GE(petits, 2 * Petit);
+    EXPECT_LE(petits, 5 * Petit + 64);  // the storage made may be a few bytes larger than asked
+    const qint64 avecLeGrand = lire(41);
+    EXPECT_GE(avecLeGrand, 2 * Grand);
+    EXPECT_LT(avecLeGrand, 2 * Grand + 2 * Petit);  // alone
+    EXPECT_EQ(corpus.corpus().Entretiens[41].Duree, 99);
 }
 
 // Catches a range read backwards or past its end.
