@@ -207,11 +207,13 @@ void Pause(QPainter& p, const QPointF& c)
 }
 
 // The program's icon: the skin's panel in small, its title strip and close mark, holding a sound wave
-// in white that leaves it in coarse grey steps, as the conversion makes it.
+// in white that leaves it in coarse grey steps, as the conversion makes it. Drawn on 32 units, scaled to
+// the picture's size.
 void Icone(QImage& image)
 {
     image.fill(Qt::transparent);
     QPainter p(&image);
+    p.scale(image.width() / 32.0, image.height() / 32.0);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(RebordClair, 1.4));
     p.setBrush(Panneau);
@@ -296,6 +298,19 @@ bool EcrireAuxDeuxEchelles(const QDir& dossier, const QString& nom, int largeur,
     return simple && double_;
 }
 
+// The icon at the other sizes a desktop's icon theme asks for, into icones/ (the 32-pixel one is icone.png).
+bool IconesDuBureau(const QDir& dossier)
+{
+    if (!dossier.mkpath(QStringLiteral("icones")))
+        return false;
+    bool ok = true;
+    for (const int taille : {16, 48, 64, 128, 256}) {
+        const QImage image = Dessin(taille, taille, QImage::Format_ARGB32_Premultiplied, Icone);
+        ok &= Ecrire(dossier, QStringLiteral("icones/%1.png").arg(taille), image);
+    }
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -322,5 +337,6 @@ int main(int argc, char** argv)
     ok &= EcrireAuxDeuxEchelles(dossier, "pause", 41, 41, argb, media(Pause));
     ok &= Ecrire(dossier, "icone.png", Dessin(32, 32, argb, Icone));
     ok &= EcrireAuxDeuxEchelles(dossier, "main", 32, 32, argb, Main);
+    ok &= IconesDuBureau(dossier);
     return ok ? 0 : 1;
 }

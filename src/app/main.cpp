@@ -11,6 +11,7 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral(PAVELIN_ID));  // the desktop finds its entry and icon
     pavelin::InstallerTraductionQtFrancaise(application);
     pavelin::DialoguesQt dialogues;
     pavelin::HorlogeQt horloge;

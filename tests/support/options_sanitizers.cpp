@@ -1,5 +1,5 @@
-// Built into every test executable and fuzz target of a sanitizer build: the options the sanitizers
-// start with, so that a program run by hand behaves as under ctest or scripts/fuzz.
+// Built into every test executable, fuzz target and the program of a sanitizer build: the options the
+// sanitizers start with, so that a program run by hand behaves as under ctest or scripts/fuzz.
 
 extern "C" {
 
