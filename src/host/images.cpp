@@ -11,14 +11,24 @@
 #include <QMutex>
 #include <QtEndian>
 #include <cstdlib>
+#include <limits>
+#include <new>
 #include <optional>
 
 namespace pavelin {
 
+// A picture file as it was checked at its opening, and its pixels once decoded.
 struct ImageHote::Fichier {
     QString chemin;
+    qint64 taille = 0;  // of the file
+    QByteArray entete;  // every byte before its pixels
+    qint64 finDesLignes = 0;  // the end of its last row: what its decoding reads
     bool decode = false;
     QImage pixels;
+
+    // The pixels from the file as it was checked: nothing if it has changed since (its length or headers),
+    // as if it were gone. Only the headers and rows are read, whatever the file has become.
+    QImage Decoder() const;
 };
 
 namespace {
@@ -58,10 +68,28 @@ bool QtLitUnBmp(const QByteArray& entete, QSize taille)
     return bmp;
 }
 
-// The size of a BMP whose pixels are stored uncompressed at 24 or 32 bits, when the file holds all its rows
-// and Qt reads its header alike: nothing is then left that could make its decoding fail. None for any other
-// file, which is decoded at once.
-std::optional<QSize> BmpComplet(const QByteArray& entete, qint64 tailleFichier)
+// Whether Qt's image readers take a picture of that size decoded at 32 bits a pixel, as the 24- and 32-bit
+// BMPs are: they refuse one whose pixels would need more than QImageReader::allocationLimit() MiB (none
+// when it is 0), or whose rows are too long to count in bits as an int.
+bool QtAlloueraitLesPixels(QSize taille)
+{
+    constexpr qint64 Profondeur = 32;
+    if (taille.width() > (std::numeric_limits<int>::max() - 31) / Profondeur)
+        return false;   // which also keeps the product below in range
+    const qint64 limite = qint64(QImageReader::allocationLimit()) << 20;
+    return limite == 0 || qint64(taille.height()) * taille.width() * (Profondeur / 8) <= limite;
+}
+
+// A BMP whose pixels can wait: stored uncompressed at 24 or 32 bits right after its headers, all its rows held
+// by the file, and read alike by Qt. Nothing is then left that could make its decoding fail but its size (see
+// QtAlloueraitLesPixels), as long as the file stays as it was. None for any other file, which is decoded at once.
+struct BmpDiffere {
+    QSize taille;
+    qint64 debutPixels = 0;
+    qint64 finDesLignes = 0;
+};
+
+std::optional<BmpDiffere> ExaminerBmp(const QByteArray& entete, qint64 tailleFichier)
 {
     if (entete.size() < 14 + 40 || !entete.startsWith("BM"))
         return std::nullopt;
@@ -74,38 +102,37 @@ std::optional<QSize> BmpComplet(const QByteArray& entete, qint64 tailleFichier)
     const quint32 compression = qFromLittleEndian<quint32>(p + 30);
     if (tailleInfo < 40 || compression != 0 || (bits != 24 && bits != 32) || largeur <= 0 || hauteur == 0)
         return std::nullopt;
-    // Pixels said to start inside the headers are not read from there by Qt: such a file is decoded at once.
-    if (debutPixels < 14 + qint64(tailleInfo))
+    // Pixels said to start inside the headers are not read from there by Qt; pixels far past them would have
+    // the decoding read the bytes between. Such a file is decoded at once.
+    if (debutPixels < 14 + qint64(tailleInfo) || debutPixels > entete.size())
         return std::nullopt;
     const qint64 octetsParLigne = (largeur * bits + 31) / 32 * 4;
     // Rows counted by a division: a header's width times its height can be past any integer.
-    if (tailleFichier < debutPixels || (tailleFichier - debutPixels) / octetsParLigne < hauteur)
+    if ((tailleFichier - debutPixels) / octetsParLigne < hauteur)
         return std::nullopt;
-    if (!QtLitUnBmp(entete, QSize(int(largeur), int(hauteur))))
+    const QSize taille{int(largeur), int(hauteur)};
+    if (!QtLitUnBmp(entete.left(debutPixels), taille))
         return std::nullopt;
-    return QSize(int(largeur), int(hauteur));
-}
-
-// The whole file, read only when it is a regular file.
-std::optional<QByteArray> Contenu(const QString& chemin)
-{
-    FichierOrdinaire fichier(chemin);
-    if (!fichier.Ouvert())
-        return std::nullopt;
-    QByteArray octets(fichier.Taille(), Qt::Uninitialized);
-    const qint64 lus = fichier.Lire(octets.data(), octets.size());
-    if (lus < 0)
-        return std::nullopt;
-    octets.truncate(lus);
-    return octets;
+    return BmpDiffere{taille, debutPixels, debutPixels + hauteur * octetsParLigne};
 }
 
 }  // namespace
 
-ImageHote::ImageHote(const QString& chemin, QSize taille)
-    : m_taille(taille), m_fichier(std::make_shared<Fichier>(Fichier{chemin, false, QImage()}))
+QImage ImageHote::Fichier::Decoder() const
 {
+    FichierOrdinaire fichier(chemin);
+    if (!fichier.Ouvert() || fichier.Taille() != taille)
+        return QImage();
+    QByteArray octets(finDesLignes, Qt::Uninitialized);
+    if (fichier.Lire(octets.data(), octets.size()) != octets.size() || !octets.startsWith(entete))
+        return QImage();
+    QBuffer tampon(&octets);
+    tampon.open(QIODevice::ReadOnly);
+    const QImage image = QImageReader(&tampon, "bmp").read();
+    return image.isNull() ? image : EnVingtQuatreBits(image);
 }
+
+ImageHote::ImageHote(std::shared_ptr<Fichier> fichier, QSize taille) : m_taille(taille), m_fichier(std::move(fichier)) {}
 
 QImage ImageHote::Pixels() const
 {
@@ -113,12 +140,10 @@ QImage ImageHote::Pixels() const
         return m_pixels;
     if (!m_fichier->decode) {
         m_fichier->decode = true;
-        if (std::optional<QByteArray> octets = Contenu(m_fichier->chemin)) {
-            QBuffer tampon(&*octets);
-            tampon.open(QIODevice::ReadOnly);
-            const QImage image = QImageReader(&tampon).read();
-            if (!image.isNull())
-                m_fichier->pixels = EnVingtQuatreBits(image);
+        // A drawing asks for the pixels: short of memory, it draws none rather than fail.
+        try {
+            m_fichier->pixels = m_fichier->Decoder();
+        } catch (const std::bad_alloc&) {
         }
     }
     return m_fichier->pixels;
@@ -144,8 +169,14 @@ std::optional<ImageHote> OuvrirPicture(const QString& chemin)
     QByteArray entete(std::min(fichier.Taille(), EnteteBmpMax), Qt::Uninitialized);
     const qint64 lus = fichier.Lire(entete.data(), entete.size());
     entete.truncate(std::max<qint64>(lus, 0));
-    if (const std::optional<QSize> taille = BmpComplet(entete, fichier.Taille()))
-        return ImageHote(chemin, *taille);
+    if (const std::optional<BmpDiffere> bmp = ExaminerBmp(entete, fichier.Taille())) {
+        // What the loading would refuse is refused now, not when it is drawn.
+        if (!QtAlloueraitLesPixels(bmp->taille))
+            return std::nullopt;
+        return ImageHote(std::make_shared<ImageHote::Fichier>(ImageHote::Fichier{
+                             chemin, fichier.Taille(), entete.left(bmp->debutPixels), bmp->finDesLignes, false, QImage()}),
+                         bmp->taille);
+    }
     try {
         return ImageHote(LoadPicture(chemin));
     } catch (const HostError&) {

@@ -18,12 +18,12 @@ public:
 
     bool isNull() const { return m_taille.isEmpty(); }
     QSize Taille() const { return m_taille; }
-    // Decoded at the first call; a file gone or unreadable by then gives no picture.
+    // Decoded at the first call; a file gone, unreadable or changed since it was opened gives no picture.
     QImage Pixels() const;
 
 private:
     struct Fichier;
-    ImageHote(const QString& chemin, QSize taille);
+    ImageHote(std::shared_ptr<Fichier> fichier, QSize taille);
     friend std::optional<ImageHote> OuvrirPicture(const QString& chemin);
 
     QImage m_pixels;
@@ -37,8 +37,8 @@ QImage LoadPicture(const QString& chemin);
 
 // LoadPicture, but nothing where it would refuse the file, and for anything but a regular file: a corpus
 // looks for hundreds of cached pictures, most of them missing. An uncompressed true-colour BMP that holds all
-// its rows is only checked now (its header and length) and decoded when its pixels are first needed; other
-// files are decoded at once.
+// its rows is only checked now (its headers, its length, its size against Qt's allocation limit) and decoded
+// when its pixels are first needed, from those bytes only; other files are decoded at once.
 std::optional<ImageHote> OuvrirPicture(const QString& chemin);
 
 // Writes a picture as a 24-bit BMP file. The file appears whole or not at all: it is written

@@ -3,15 +3,20 @@
 #include "host/images.h"
 #include "host/modele_hote.h"
 #include "host/rendu.h"
+#include "support/apercu.h"
 #include "support/contexte_test.h"
 #include "support/fichiers_test.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QScopeGuard>
 #include <QtEndian>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <functional>
 #include <limits>
 #include <sys/stat.h>
 
@@ -29,6 +34,43 @@ QImage Dessin()
         boite.Line(i * 15, 0, i * 15, 600, (i * 0x030507) & 0xFFFFFF);
     boite.Line(0, 0, 1005, 600, 0x123456).PSet(30, 585, 0xFEDCBA);
     return boite.Image();
+}
+
+// Bytes this process has read so far, from files or anything else (/proc/self/io), and what reading that
+// count adds to the next one.
+constexpr qint64 LectureDuCompte = 256;
+qint64 OctetsLus()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& ligne : io.readAll().split('\n'))
+        if (ligne.startsWith("rchar: "))
+            return ligne.mid(7).toLongLong();
+    return -1;
+}
+
+// The headers of a 24-bit BMP of that size (as SavePicture writes them), for a file that holds all its rows.
+QByteArray EnteteBmp(int largeur, int hauteur)
+{
+    QByteArray entete;
+    QBuffer tampon(&entete);
+    tampon.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(QImage(1, 1, QImage::Format_RGB888).save(&tampon, "BMP"));
+    entete.truncate(54);
+    const qint64 lignes = qint64(largeur * 3 + 3) / 4 * 4 * hauteur;
+    qToLittleEndian<quint32>(quint32(54 + lignes), entete.data() + 2);
+    qToLittleEndian<qint32>(largeur, entete.data() + 18);
+    qToLittleEndian<qint32>(hauteur, entete.data() + 22);
+    qToLittleEndian<quint32>(quint32(lignes), entete.data() + 34);
+    return entete;
+}
+
+// A 24-bit BMP of that size whose rows are a hole in the file: it costs no disk, however large.
+bool EcrireBmpCreux(const QString& chemin, int largeur, int hauteur)
+{
+    const QByteArray entete = EnteteBmp(largeur, hauteur);
+    return test::EcrireOctets(chemin, entete) && QFile::resize(chemin, qFromLittleEndian<quint32>(entete.data() + 2));
 }
 
 // Catches a saved picture that is not a 24-bit BMP or does not read back pixel for pixel.
@@ -210,6 +252,113 @@ TEST(Images, OuvertureDansLesControles)
     EXPECT_TRUE(partie.Picture().isNull());
     renderWindow(principal);
     EXPECT_EQ(partie.Width(), 67 * 15);
+}
+
+// What a file opened as a picture has become before its first drawing.
+struct Changement {
+    const char* nom;
+    std::function<bool(const QString&)> faire;
+    bool dessinee;   // the picture as it was opened is still drawn
+};
+
+void PrintTo(const Changement& c, std::ostream* flux)
+{
+    *flux << c.nom;
+}
+
+class PictureChangee : public testing::TestWithParam<Changement> {};
+
+// Catches a picture decoded at its first drawing from whatever its file has become since it was checked: a
+// file grown, shrunk or swapped must draw nothing, as a file gone does, and be read no further than the
+// bytes checked at the opening (a file grown to gigabytes was read whole, or threw out of the drawing).
+TEST_P(PictureChangee, RienQueCeQuiAEteVerifie)
+{
+    const Changement& c = GetParam();
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("onde.Bmp");
+    SavePicture(Dessin(), chemin);
+    const qint64 verifie = QFileInfo(chemin).size();
+    const QImage attendue = LoadPicture(chemin);
+    test::ContexteTest t;
+    FenetreHote& principal = t.hote.Fenetre("FrmPrincipal");
+    const TableauControles lignes = principal.Controles("ImgEnt");
+    lignes(0).Stretch(false);
+    ControleHote ouverte = lignes.Load(1).Picture(OuvrirPicture(chemin).value()).Visible(true);
+    ASSERT_TRUE(c.faire(chemin));
+
+    const qint64 avant = OctetsLus();
+    const QImage pixels = ouverte.Picture();
+    EXPECT_LE(OctetsLus() - avant, verifie + LectureDuCompte);
+    const QImage rendu = renderWindow(principal);
+    test::EnregistrerApercu(rendu, QStringLiteral("picture_changee_") + QLatin1String(c.nom));
+    if (c.dessinee) {
+        EXPECT_EQ(pixels, attendue);
+        return;
+    }
+    EXPECT_TRUE(pixels.isNull());
+    // The row draws as one with no picture, as when its file is gone.
+    ouverte.Picture(ImageHote());
+    EXPECT_EQ(rendu, renderWindow(principal));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Images, PictureChangee,
+    testing::Values(
+        Changement{"inchange", [](const QString&) { return true; }, true},
+        Changement{"grandi", [](const QString& chemin) { return QFile::resize(chemin, qint64(256) << 20); }, false},
+        Changement{"raccourci", [](const QString& chemin) { return QFile::resize(chemin, QFileInfo(chemin).size() / 2); }, false},
+        // The rows the file holds fit 40 x 67 pixels too: only the headers tell the pictures apart.
+        Changement{"autre_entete_meme_longueur",
+                   [](const QString& chemin) {
+                       QByteArray octets = test::LireOctets(chemin);
+                       qToLittleEndian<qint32>(40, octets.data() + 18);
+                       qToLittleEndian<qint32>(67, octets.data() + 22);
+                       return test::EcrireOctets(chemin, octets);
+                   },
+                   false},
+        Changement{"remplace_par_30000_x_30000",
+                   [](const QString& chemin) { return QFile::remove(chemin) && EcrireBmpCreux(chemin, 30000, 30000); },
+                   false}),
+    [](const testing::TestParamInfo<Changement>& info) { return std::string(info.param.nom); });
+
+// Catches an opening that accepts, to decode later, a picture that the loading refuses for its size: Qt
+// decodes no picture past its allocation limit, whose pixels were then read at the first drawing for nothing.
+TEST(Images, OuvertureRefuseLaTailleQueLeChargementRefuse)
+{
+    QTemporaryDir dossier;
+    const QString immense = dossier.filePath("immense.Bmp");
+    ASSERT_TRUE(EcrireBmpCreux(immense, 16000, 16000));
+    EXPECT_THROW(LoadPicture(immense), HostError);
+    const qint64 avant = OctetsLus();
+    EXPECT_FALSE(OuvrirPicture(immense));
+    EXPECT_LE(OctetsLus() - avant, 14 + 124 + LectureDuCompte);   // the longest BMP headers at most
+
+    // The opening and the loading draw the line at the same place, wherever the limit is.
+    const int limite = QImageReader::allocationLimit();
+    const auto retablir = qScopeGuard([limite] { QImageReader::setAllocationLimit(limite); });
+    QImageReader::setAllocationLimit(1);
+    struct Cas {
+        int largeur, hauteur;
+        bool pris;
+    };
+    for (const Cas& c : {Cas{512, 512, true}, Cas{512, 513, false}, Cas{513, 511, true}, Cas{513, 512, false},
+                         Cas{1, 262144, true}, Cas{1, 262145, false}}) {
+        SCOPED_TRACE(testing::Message() << c.largeur << " x " << c.hauteur);
+        const QString chemin = dossier.filePath(QStringLiteral("%1x%2.Bmp").arg(c.largeur).arg(c.hauteur));
+        ASSERT_TRUE(EcrireBmpCreux(chemin, c.largeur, c.hauteur));
+        bool charge = true;
+        try {
+            LoadPicture(chemin);
+        } catch (const HostError&) {
+            charge = false;
+        }
+        EXPECT_EQ(charge, c.pris);
+        const std::optional<ImageHote> ouverte = OuvrirPicture(chemin);
+        ASSERT_EQ(ouverte.has_value(), c.pris);
+        if (ouverte) {
+            EXPECT_EQ(ouverte->Pixels().size(), QSize(c.largeur, c.hauteur));
+        }
+    }
 }
 
 }  // namespace
