@@ -432,22 +432,23 @@ TEST_P(RenommagePendantUneBoite, TheFoldersAreLookedAtAfresh)
     }
 }
 
+// a.wav without its transcription (its box comes first), b.wav with one of 30 seconds.
+void ASansRetranscriptionEtB(CorpusDisque& c)
+{
+    test::EcrireOctets(c.Chemin("a.wav"), test::Wav8BitsMono());
+    c.EcrireEntretien("b.wav", 30);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Ouverture, RenommagePendantUneBoite,
     testing::Values(
         // The box of a's missing transcription, whose look-up listed the folder.
         CasRenommage{"RetranscriptionRenommee", {"a.wav", "b.wav"},
-                     [](CorpusDisque& c) {
-                         test::EcrireOctets(c.Chemin("a.wav"), test::Wav8BitsMono());
-                         c.EcrireEntretien("b.wav", 30);
-                     },
+                     ASansRetranscriptionEtB,
                      [](CorpusDisque& c) { Renommer(c, "b.Rtr", "B.RTR"); }, {RtrIntrouvable, BarresDeA},
                      {"a.wav", "b.wav"}, {0, 30}},
         CasRenommage{"SonRenomme", {"a.wav", "b.wav"},
-                     [](CorpusDisque& c) {
-                         test::EcrireOctets(c.Chemin("a.wav"), test::Wav8BitsMono());
-                         c.EcrireEntretien("b.wav", 30);
-                     },
+                     ASansRetranscriptionEtB,
                      [](CorpusDisque& c) { Renommer(c, "b.wav", "B.WAV"); }, {RtrIntrouvable, BarresDeA},
                      {"a.wav", "b.wav"}, {0, 30}},
         // The box of a sound missing from the corpus's list: the user gives another sound the name listed next.
