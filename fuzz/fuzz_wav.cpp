@@ -6,6 +6,7 @@
 #include "support/fabrique_wav.h"
 #include "support/fichiers_test.h"
 #include "wav/acces_wav.h"
+#include "wav/chunks_wav.h"
 #include "wav/donnees_wav.h"
 
 #include <QFile>
@@ -66,20 +67,23 @@ struct DonneesRecherchees {
     quint32 taille = 0;
 };
 
+bool EstWave(QByteArrayView entree)
+{
+    return entree.size() >= 12 && (entree.first(4) == "RIFF" || entree.first(4) == "RF64" || entree.first(4) == "RIFX") &&
+           entree.sliced(8, 4) == "WAVE";
+}
+
+// A RIFX "WAVE" file: its sizes, fields and samples are big-endian.
+bool EstRifx(QByteArrayView entree) { return EstWave(entree) && entree.first(4) == "RIFX"; }
+
 DonneesRecherchees Recherche(QByteArrayView entree)
 {
     DonneesRecherchees d;
     d.tag = entree.first(std::min<qsizetype>(entree.size(), 255)).indexOf(QByteArrayView("data"));
     d.trouvees = d.tag >= 0 && d.tag + 8 <= entree.size();
     if (d.trouvees)
-        d.taille = qFromLittleEndian<quint32>(entree.data() + d.tag + 4);
+        d.taille = Entier32(entree.data() + d.tag + 4, EstRifx(entree));
     return d;
-}
-
-bool EstWave(QByteArrayView entree)
-{
-    return entree.size() >= 12 && (entree.first(4) == "RIFF" || entree.first(4) == "RF64") &&
-           entree.sliced(8, 4) == "WAVE";
 }
 
 // The header reader and the data locator: a file that is no WAV file reads as its first 44 bytes and is
@@ -114,17 +118,21 @@ Lecture VerifierLecteurs(const QString& chemin, QByteArrayView entree)
         VERIFIER(donnees.TailleDonnees == recherche.taille);
         return {entete, donnees};
     }
+    const bool rifx = EstRifx(entree);
     VERIFIER(trouvees || !recherche.trouvees);
+    VERIFIER(donnees.GrosBoutiste == rifx);
     if (trouvees) {
         const qsizetype tag = donnees.PosData - 5;
         VERIFIER(tag >= 0 && tag + 8 <= entree.size() && entree.sliced(tag, 4) == "data");
-        const quint32 taille = qFromLittleEndian<quint32>(entree.data() + tag + 4);
+        const quint32 taille = Entier32(entree.data() + tag + 4, rifx);
         VERIFIER(donnees.TailleDonnees == taille || (entree.first(4) == "RF64" && taille == 0xFFFFFFFF));
     } else {
         VERIFIER(donnees.PosData == recherche.tag + 5 && donnees.TailleDonnees == 0);
     }
     if (entete) {
-        VERIFIER(OctetsEntete(*entete).first(12) == entree.first(12));
+        const QByteArray octets = OctetsEntete(*entete);
+        VERIFIER(octets.first(4) == entree.first(4) && octets.sliced(8, 4) == entree.sliced(8, 4));
+        VERIFIER(static_cast<quint32>(entete->TailleRiff) == Entier32(entree.data() + 4, rifx));
         VERIFIER(QByteArrayView(entete->Fmt.data(), 4) == "fmt " && entete->TailleFmt != 0);
         const quint32 tailleData = trouvees ? static_cast<quint32>(std::min<std::uint64_t>(donnees.TailleDonnees, 0xFFFFFFFF)) : 0;
         VERIFIER(QByteArrayView(entete->Data.data(), 4) == (trouvees ? QByteArrayView("data") : QByteArrayView("\0\0\0\0", 4)));
@@ -134,12 +142,13 @@ Lecture VerifierLecteurs(const QString& chemin, QByteArrayView entree)
 }
 
 // The output byte of frame i, from the input's samples: (s + 32768) / 256 for mono, the mean of both
-// channels so shifted, rounded half to even, / 256 for stereo. Bytes past the input's end count as 0.
-std::uint8_t OctetAttendu(QByteArrayView entree, qsizetype debut, int k)
+// channels so shifted, rounded half to even, / 256 for stereo. Bytes from `fin` on (past the data or the
+// input) count as 0; a RIFX input's samples are big-endian.
+std::uint8_t OctetAttendu(QByteArrayView entree, qsizetype debut, qsizetype fin, int k)
 {
     const auto echantillon = [&](qsizetype p) {
-        char octets[2] = {p < entree.size() ? entree[p] : '\0', p + 1 < entree.size() ? entree[p + 1] : '\0'};
-        return qFromLittleEndian<qint16>(octets) + 32768;
+        char octets[2] = {p < fin ? entree[p] : '\0', p + 1 < fin ? entree[p + 1] : '\0'};
+        return (EstRifx(entree) ? qFromBigEndian<qint16>(octets) : qFromLittleEndian<qint16>(octets)) + 32768;
     };
     if (k == 2)
         return static_cast<std::uint8_t>(echantillon(debut) / 256);
@@ -166,11 +175,13 @@ void VerifierSortie(const QString& chemin, QByteArrayView entree, const EnteteWa
     VERIFIER(source.BitsParEch == 16 && (source.NbCanaux == 1 || source.NbCanaux == 2));
     const int k = 2 * source.NbCanaux;
     const qsizetype debut = DebutEchantillons(donnees);
-    const qsizetype presentes = (std::max<qsizetype>(0, entree.size() - debut) + k - 1) / k;
+    const qsizetype octets = std::min<std::uint64_t>(donnees.TailleDonnees, std::max<qsizetype>(0, entree.size() - debut));
+    const qsizetype presentes = (octets + k - 1) / k;
     const auto annoncees = static_cast<qsizetype>(std::nearbyint(static_cast<double>(donnees.TailleDonnees) / k));
     VERIFIER(N == std::min(presentes, annoncees));
     for (qsizetype i = 0; i < N; ++i)
-        VERIFIER(static_cast<std::uint8_t>(sortie[EnteteWav::Taille + i]) == OctetAttendu(entree, debut + i * k, k));
+        VERIFIER(static_cast<std::uint8_t>(sortie[EnteteWav::Taille + i]) ==
+                 OctetAttendu(entree, debut + i * k, debut + octets, k));
 
     // The output reads back as the canonical file it claims to be.
     test::ContexteTest& t = EtatVide();
@@ -249,6 +260,11 @@ Graines GrainesDeLaCible()
     const QByteArray riff("RIFF\0\0\0\0WAVE", 12);
     graines.push_back({"deux_fmt.wav", riff + fmt + test::Chunk("fmt ", huitBits.Format()) + data});
     graines.push_back({"data_avant_fmt.wav", riff + data + fmt});
+    // RIFX, refused for its format; a pad byte left out right before the data chunk.
+    FabriqueWav rifx8 = huitBits;
+    rifx8.rifx = true;
+    graines.push_back({"rifx_huit_bits.wav", rifx8.Octets()});
+    graines.push_back({"bourrage_manquant_avant_data.wav", riff + fmt + test::Chunk("iXML", "<BWF/>x").chopped(1) + data});
     return graines;
 }
 

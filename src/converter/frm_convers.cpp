@@ -387,8 +387,9 @@ void FrmConvers::Choisir_Fichier(const QString& fichier)
     AfficherDebut(m_txtFichConvert, NomDeFichier(m_fichierChoisi));
     m_lecteur.DefinirUrl(m_fichierChoisi);
     m_lecteur.Stop();
-    m_ctx.Entete = Lire_EnteteWav(m_ctx, m_lecteur.Url());
-    Afficher_Entete();
+    std::uint64_t tailleDonnees = 0;
+    m_ctx.Entete = Lire_EnteteWav(m_ctx, m_lecteur.Url(), &tailleDonnees);
+    Afficher_Entete(tailleDonnees);
 }
 
 // The WAV file a drag brings, with the drop accepted as a copy (or a link), never as a move: the source
@@ -415,15 +416,15 @@ void FrmConvers::dropEvent(QDropEvent* event)
         Choisir_Fichier(fichier);
 }
 
-void FrmConvers::Afficher_Entete()
+// The duration from the data's whole size: the record's 32-bit TailleData holds at most 0xFFFFFFFF bytes.
+void FrmConvers::Afficher_Entete(std::uint64_t tailleDonnees)
 {
     const EnteteWav& e = m_ctx.Entete;
     AfficherDebut(m_text[0], e.FormatAudio == 1 ? QStringLiteral("WAV PCM") : QStringLiteral("WAV ---"));
     AfficherDebut(m_text[1], QString::number(e.Frequence) + QStringLiteral(" Hz"));
     AfficherDebut(m_text[2], TexteCanaux(e.NbCanaux));
     AfficherDebut(m_text[3], QString::number(e.BitsParEch) + QStringLiteral(" bits"));
-    // The data size is unsigned on disk: read as signed, sounds of 2 GiB and more would last 00:00.
-    const double taille = static_cast<std::uint32_t>(e.TailleData);
+    const auto taille = static_cast<double>(tailleDonnees);
     AfficherDebut(m_text[4], e.OctetsParSec == 0 ? QString() : Formater_Duree(taille / e.OctetsParSec));
 }
 

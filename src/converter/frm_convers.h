@@ -61,7 +61,7 @@ private:
     QString Fichier_Depose(QDropEvent* event) const;
     void TxtFichConvert_GotFocus();
     void TxtFichConvert_LostFocus();
-    void Afficher_Entete();
+    void Afficher_Entete(std::uint64_t tailleDonnees);
     void ARepeindre(QWidget* controle);
 
     Contexte& m_ctx;

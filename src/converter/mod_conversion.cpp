@@ -73,8 +73,8 @@ void ConvertirTrames(const char* entree, char* sortie, std::int64_t nombre, int 
     }
 }
 
-// Frames to convert: the data size over k, rounded half to even, never more frames than the file holds
-// after its first sample (a last, partial frame counts). Sizes and counts are 64-bit (an RF64 input).
+// Frames to convert: the data size over k, rounded half to even, never more frames than the samples the file
+// holds (a last, partial frame counts). Sizes and counts are 64-bit (an RF64 input).
 std::int64_t NombreDeTrames(std::uint64_t tailleDonnees, int k, qint64 octetsDisponibles)
 {
     const auto annonce = static_cast<std::int64_t>(ArrondiPair(static_cast<double>(tailleDonnees) / k));
@@ -154,15 +154,24 @@ private:
 
 using Echec = std::optional<QString>;  // why a step failed; empty when it succeeded
 
-// Reads `attendus` bytes of frames into `tampon`. Only the file's last frame may lack bytes: they read as zero.
-Echec LireBloc(QFile& entree, QByteArray& tampon, qint64 attendus, bool dernier, int k)
+// The input's samples: how many bytes of them the file holds from the first, and in which byte order.
+struct DonneesLues {
+    qint64 octets = 0;
+    bool grosBoutiste = false;
+};
+
+// Reads `attendus` bytes of frames into `tampon`, of which the samples hold `presents`: the bytes of a last,
+// partial frame past them read as zero. A RIFX file's samples are turned little-endian.
+Echec LireBloc(QFile& entree, QByteArray& tampon, qint64 attendus, qint64 presents, bool grosBoutiste)
 {
-    const qint64 recus = entree.read(tampon.data(), attendus);
+    const qint64 recus = entree.read(tampon.data(), presents);
     if (recus < 0)
         return SourceIllisible;
-    if (recus < attendus && !(dernier && attendus - recus < k))
+    if (recus < presents)
         return SourceRaccourcie;
-    std::fill(tampon.data() + recus, tampon.data() + attendus, '\0');
+    std::fill(tampon.data() + presents, tampon.data() + attendus, '\0');
+    if (grosBoutiste)
+        PetitBoutiste16(tampon.data(), attendus);
     return std::nullopt;
 }
 
@@ -176,10 +185,12 @@ Echec EcrireBloc(FichierRemplacant& sortie, const QByteArray& octets, qint64 nom
     return std::nullopt;
 }
 
-// Converts N frames from the input's current position to the output, block by block. While a block converts
-// here (with the progress display, which belongs to this thread), the next one is read and the previous one
-// written, each in a thread of its own: the three take as long as the slowest instead of adding up.
-Echec CopierTrames(QFile& entree, FichierRemplacant& sortie, int k, std::int64_t N, Progression& progression)
+// Converts N frames from the input's current position to the output, block by block, from the `octets` bytes
+// of samples there. While a block converts here (with the progress display, which belongs to this thread), the
+// next one is read and the previous one written, each in a thread of its own: the three take as long as the
+// slowest instead of adding up.
+Echec CopierTrames(QFile& entree, FichierRemplacant& sortie, int k, std::int64_t N, const DonneesLues& donnees,
+                   Progression& progression)
 {
     std::array<QByteArray, 2> lus{QByteArray(TramesParBloc * k, Qt::Uninitialized),
                                   QByteArray(TramesParBloc * k, Qt::Uninitialized)};
@@ -192,8 +203,9 @@ Echec CopierTrames(QFile& entree, FichierRemplacant& sortie, int k, std::int64_t
     const std::int64_t nbBlocs = (N + TramesParBloc - 1) / TramesParBloc;
     const auto trames = [&](std::int64_t b) { return std::min(TramesParBloc, N - b * TramesParBloc); };
     const auto lire = [&](std::int64_t b) {
-        return QtConcurrent::run(&fils, LireBloc, std::ref(entree), std::ref(lus[b % 2]), trames(b) * k,
-                                 b + 1 == nbBlocs, k);
+        const qint64 presents = std::clamp<qint64>(donnees.octets - b * TramesParBloc * k, 0, trames(b) * k);
+        return QtConcurrent::run(&fils, LireBloc, std::ref(entree), std::ref(lus[b % 2]), trames(b) * k, presents,
+                                 donnees.grosBoutiste);
     };
     QFuture<Echec> lecture = lire(0);
     QFuture<Echec> ecriture = QtFuture::makeReadyFuture(Echec());
@@ -249,9 +261,11 @@ void Convertir_Wav8b(Contexte& ctx, const QString& NomFich, AffichageConversion&
         ctx.dialogues.MsgBox(MessageSansDonnees, Dialogues::Exclamation, TitreConversion);
         return;
     }
-    // The data chunk's own size: the record's 32-bit TailleData cannot hold an RF64 file's.
+    // The data chunk's own size: the record's 32-bit TailleData cannot hold an RF64 file's. What follows the
+    // data chunk (another chunk) is no sample.
     const qint64 debut = DebutEchantillons(ctx.donneesWav);
-    const std::int64_t N = NombreDeTrames(ctx.donneesWav.TailleDonnees, k, source.size() - debut);
+    const DonneesLues donnees{OctetsEchantillons(ctx.donneesWav, source.size()), ctx.donneesWav.GrosBoutiste};
+    const std::int64_t N = NombreDeTrames(ctx.donneesWav.TailleDonnees, k, donnees.octets);
     ctx.Entete = EnteteDeSortie(ctx.Entete, N, k);
 
     // Written beside the target and renamed over it once complete: a failure leaves an earlier output intact,
@@ -274,7 +288,7 @@ void Convertir_Wav8b(Contexte& ctx, const QString& NomFich, AffichageConversion&
 
     const std::int64_t T0 = ctx.horloge.Secondes();
     Progression progression(ctx, affichage, N, T0);
-    if (const Echec echec = CopierTrames(source, sortie, k, N, progression)) {
+    if (const Echec echec = CopierTrames(source, sortie, k, N, donnees, progression)) {
         SignalerEchec(ctx, affichage, *echec);
         return;
     }

@@ -46,6 +46,7 @@ struct DonneesWav {
     QByteArray Tampon;                // the first 255 bytes (fewer when the file is shorter)
     std::int32_t PosData = 0;         // 1-based position of the size after the tag; 4 when no tag
     std::uint64_t TailleDonnees = 0;  // 64-bit: the data of an RF64 file may pass 4 GiB
+    bool GrosBoutiste = false;        // a RIFX file: its samples are big-endian
 };
 
 // One interview of the open corpus.

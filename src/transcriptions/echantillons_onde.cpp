@@ -34,16 +34,17 @@ std::int16_t EnPoint(double y)
 }
 
 // Reads `taille` bytes at `position` of the file, in one system call where the file allows: a seek and a
-// read would double the calls, which are what a pass over a long sound costs. What lies outside the file
-// reads as 0. False on a read failure.
-bool LireA(int descripteur, qint64 position, char* octets, int taille)
+// read would double the calls, which are what a pass over a long sound costs. What lies outside the file, or
+// from `fin` on, reads as 0. False on a read failure.
+bool LireA(int descripteur, qint64 position, char* octets, int taille, qint64 fin)
 {
     std::fill(octets, octets + taille, 0);
     if (position < 0)
         return true;
+    const qint64 aLire = std::clamp<qint64>(fin - position, 0, taille);
     qint64 lus = 0;
-    while (lus < taille) {
-        const ssize_t n = ::pread(descripteur, octets + lus, static_cast<std::size_t>(taille - lus), position + lus);
+    while (lus < aLire) {
+        const ssize_t n = ::pread(descripteur, octets + lus, static_cast<std::size_t>(aLire - lus), position + lus);
         if (n == 0)
             break;
         if (n < 0) {
@@ -112,9 +113,12 @@ bool EchantillonnerOnde(Contexte& ctx, const QString& son, const BlocOnde& bloc,
     QFile fichier(TrouverFichier(CheminLocal(son)));
     if (!fichier.open(QIODevice::ReadOnly))
         return false;
-    // Without a "data" tag the samples are read from where the search ends.
+    // Without a "data" tag the samples are read from where the search ends, up to the file's end; with one,
+    // up to the data's end: the chunk after it holds no samples.
     DonneesWav& donnees = ctx.donneesWav;
-    Localiser_Donnees(fichier, donnees);
+    const qint64 finDonnees = Localiser_Donnees(fichier, donnees)
+                                  ? DebutEchantillons(donnees) + OctetsEchantillons(donnees, fichier.size())
+                                  : std::numeric_limits<qint64>::max();
     const std::int32_t L = bloc.colonnes;
     const int canaux = entete.NbCanaux;
     const double taille = donnees.TailleDonnees;
@@ -139,8 +143,10 @@ bool EchantillonnerOnde(Contexte& ctx, const QString& son, const BlocOnde& bloc,
     const int octetsParEchantillon = seizeBits ? 2 : 1;
     char colonne[4];
     for (std::int32_t c = 0; c <= L - 2; ++c) {
-        if (!LireA(fichier.handle(), depart + qint64{c} * pas, colonne, octetsParEchantillon * dessines))
+        if (!LireA(fichier.handle(), depart + qint64{c} * pas, colonne, octetsParEchantillon * dessines, finDonnees))
             return false;
+        if (seizeBits && donnees.GrosBoutiste)
+            PetitBoutiste16(colonne, octetsParEchantillon * dessines);
         for (int canal = 0; canal < dessines; ++canal) {
             const char* echantillon = colonne + canal * octetsParEchantillon;
             const std::int64_t i = std::int64_t{canal} * L + c;

@@ -39,8 +39,9 @@ struct BlocOnde {
 // 16-bit sample into `points`, an 8-bit one (any other sample size) into `octets`, channel 1 of column c at
 // index L + c. Then turns them into y coordinates around Milieu in `points`: columns 0 to L − 2 of each
 // channel shown; the last column repeats the one before it, and so does the point after it in a one-channel
-// drawing. Places past the end of the file read as 0. Needs Entete, Milieu and AmplitudeMax; sets PasOctets,
-// Echelle and the data's place. Sets progression's Value every 360 columns.
+// drawing. Places past the end of the data or of the file read as 0; a RIFX file's 16-bit samples are read
+// big-endian. Needs Entete, Milieu and AmplitudeMax; sets PasOctets, Echelle and the data's place. Sets
+// progression's Value every 360 columns.
 // False, with nothing turned, when there is nothing to draw: a scale of no use (Echelle not a positive
 // finite number, or one that rounds to 0 for 16-bit samples), a file that cannot be opened or read.
 bool EchantillonnerOnde(Contexte& ctx, const QString& son, const BlocOnde& bloc, Tableau<std::int16_t>& points,

@@ -9,6 +9,7 @@
 #include <QtEndian>
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace pavelin {
 
@@ -46,24 +47,52 @@ std::int16_t FormatDuSousFormat(QIODevice& fichier, const ChunkWav& fmt, std::in
     return qFromLittleEndian<qint16>(sousFormat);
 }
 
+// The numeric fields of the record, at their offsets and widths.
+constexpr std::pair<int, int> ChampsNumeriques[] = {{4, 4}, {16, 4}, {20, 2}, {22, 2}, {24, 4}, {28, 4}, {32, 2}, {34, 2}};
+
 // The record of a WAV file from where its chunks are: the 44 bytes that a canonical file of the same format
 // and data would start with (the file's first 12 bytes, its format chunk's header and first 16 bytes, the
-// data chunk's tag and size, a size past 32 bits held at their largest), read as such. No record without a
-// format chunk of 16 bytes at least. Without a data chunk, Data and TailleData stay zero.
-std::optional<EnteteWav> EnteteDesChunks(QIODevice& fichier, const ChunksWav& chunks, const char* debut)
+// data chunk's tag and size, a size past 32 bits held at their largest), read as such; a RIFX file's fields
+// turned little-endian first. No record without a format chunk of 16 bytes at least. Without a data chunk,
+// Data and TailleData stay zero. `donnees` gets what the data locator finds.
+std::optional<EnteteWav> EnteteDesChunks(QIODevice& fichier, const ChunksWav& chunks, const char* debut,
+                                         DonneesWav& donnees)
 {
     char octets[EnteteWav::Taille] = {};
     std::memcpy(octets, debut, 12);
     if (!chunks.fmt || chunks.fmt->taille < TailleFmtMinimale ||
         !LireA(fichier, chunks.fmt->position, octets + 12, 8 + TailleFmtMinimale))
         return std::nullopt;
-    DonneesWav donnees;
+    if (chunks.grosBoutiste)
+        for (const auto& [position, largeur] : ChampsNumeriques)
+            std::reverse(octets + position, octets + position + largeur);
     if (Localiser_Donnees(fichier, chunks, donnees)) {
         std::memcpy(octets + 36, "data", 4);
         qToLittleEndian(static_cast<quint32>(std::min<std::uint64_t>(donnees.TailleDonnees, 0xFFFFFFFF)), octets + 40);
     }
     EnteteWav entete = EnteteDepuisOctets(octets);
-    entete.FormatAudio = FormatDuSousFormat(fichier, *chunks.fmt, entete.FormatAudio);
+    if (!chunks.grosBoutiste)  // the sub-format's GUID is known in little-endian order only
+        entete.FormatAudio = FormatDuSousFormat(fichier, *chunks.fmt, entete.FormatAudio);
+    return entete;
+}
+
+// The record, and the data's size in `tailleDonnees`. A file shorter than the header is refused like an
+// unreadable one, and so is a WAV file without a format chunk to read. A file that is no WAV file at all
+// yields its first bytes as they stand (its data size from them too).
+std::optional<EnteteWav> LireEntete(FichierWav& fichier, std::uint64_t& tailleDonnees)
+{
+    char octets[EnteteWav::Taille];
+    if (!fichier.Ouvert() || !LireA(fichier.Fichier(), 0, octets, EnteteWav::Taille))
+        return std::nullopt;
+    const ChunksWav chunks = ParcourirChunks(fichier.Fichier());
+    if (!chunks.wave) {
+        const EnteteWav entete = EnteteDepuisOctets(octets);
+        tailleDonnees = static_cast<std::uint32_t>(entete.TailleData);
+        return entete;
+    }
+    DonneesWav donnees;
+    const std::optional<EnteteWav> entete = EnteteDesChunks(fichier.Fichier(), chunks, octets, donnees);
+    tailleDonnees = donnees.TailleDonnees;
     return entete;
 }
 
@@ -118,26 +147,20 @@ FichierWav::FichierWav(const QString& NomFich)
         m_fichier.open(m_ordinaire.Descripteur(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle);
 }
 
-EnteteWav Lire_EnteteWav(Contexte& ctx, const QString& NomFich)
+EnteteWav Lire_EnteteWav(Contexte& ctx, const QString& NomFich, std::uint64_t* tailleDonnees)
 {
     FichierWav fichier(NomFich);
-    return Lire_EnteteWav_Verifie(ctx, fichier).value_or(EnteteWav{});
+    return Lire_EnteteWav_Verifie(ctx, fichier, tailleDonnees).value_or(EnteteWav{});
 }
 
-std::optional<EnteteWav> Lire_EnteteWav_Verifie(Contexte& ctx, FichierWav& fichier)
+std::optional<EnteteWav> Lire_EnteteWav_Verifie(Contexte& ctx, FichierWav& fichier, std::uint64_t* tailleDonnees)
 {
-    char octets[EnteteWav::Taille];
-    // A file shorter than the header is refused like an unreadable one, and so is a WAV file without a
-    // format chunk to read. A file that is no WAV file at all yields its first bytes as they stand.
-    if (fichier.Ouvert() && LireA(fichier.Fichier(), 0, octets, EnteteWav::Taille)) {
-        const ChunksWav chunks = ParcourirChunks(fichier.Fichier());
-        if (!chunks.wave)
-            return EnteteDepuisOctets(octets);
-        if (std::optional<EnteteWav> entete = EnteteDesChunks(fichier.Fichier(), chunks, octets))
-            return entete;
-    }
-    ctx.dialogues.MsgBox(MessageIllisible, Dialogues::Critique, TitreProgramme);
-    return std::nullopt;
+    std::uint64_t taille = 0;
+    const std::optional<EnteteWav> entete = LireEntete(fichier, taille);
+    if (tailleDonnees)
+        *tailleDonnees = taille;
+    if (!entete)
+        ctx.dialogues.MsgBox(MessageIllisible, Dialogues::Critique, TitreProgramme);
+    return entete;
 }
-
 }  // namespace pavelin

@@ -33,15 +33,18 @@ private:
 };
 
 // Reads the header record of a WAV file from where its chunks are: the format chunk's fields (an extensible
-// one by its sub-format), the data chunk's tag and size (at most 0xFFFFFFFF; zero when there is none) found
-// as the data locator finds them. A canonical file gives its first 44 bytes as they stand, and so does a file
-// that is not RIFF/RF64 "WAVE" at all. On a missing file, a name not ending in "WAV" (any case), a file
-// shorter than 44 bytes, a WAV file without a format chunk of 16 bytes at least before its chunk list ends
-// or breaks, or a read failure: shows the reader's box and gives the all-zero record.
-EnteteWav Lire_EnteteWav(Contexte& ctx, const QString& NomFich);
+// one by its sub-format; a RIFX file's read big-endian), the data chunk's tag and size (at most 0xFFFFFFFF;
+// zero when there is none) found as the data locator finds them. A canonical file gives its first 44 bytes as
+// they stand, and so does a file that is not RIFF/RF64/RIFX "WAVE" at all. On a missing file, a name not
+// ending in "WAV" (any case), a file shorter than 44 bytes, a WAV file without a format chunk of 16 bytes at
+// least before its chunk list ends or breaks, or a read failure: shows the reader's box and gives the
+// all-zero record. `tailleDonnees`, when given, gets the data's size in full (an RF64 file's passes what
+// TailleData holds); 0 with the all-zero record.
+EnteteWav Lire_EnteteWav(Contexte& ctx, const QString& NomFich, std::uint64_t* tailleDonnees = nullptr);
 // The same from the start of a file already open, telling a failure (after its box) apart from a file whose
 // header really is all zero.
-std::optional<EnteteWav> Lire_EnteteWav_Verifie(Contexte& ctx, FichierWav& fichier);
+std::optional<EnteteWav> Lire_EnteteWav_Verifie(Contexte& ctx, FichierWav& fichier,
+                                                std::uint64_t* tailleDonnees = nullptr);
 
 // The record as the 44 bytes of a canonical file, and back (little-endian fields at fixed offsets).
 QByteArray OctetsEntete(const EnteteWav& entete);

@@ -3,7 +3,6 @@
 #include "wav/chunks_wav.h"
 
 #include <QIODevice>
-#include <QtEndian>
 
 namespace pavelin {
 
@@ -22,6 +21,7 @@ bool Localiser_Donnees(QIODevice& fichier, const ChunksWav& chunks, DonneesWav& 
 {
     donnees.PosData = 4;
     donnees.TailleDonnees = 0;
+    donnees.GrosBoutiste = chunks.grosBoutiste;
     // A file shorter than 255 bytes is searched in what it has.
     if (!fichier.seek(0))
         return false;
@@ -39,7 +39,7 @@ bool Localiser_Donnees(QIODevice& fichier, const ChunksWav& chunks, DonneesWav& 
     char taille[4];
     if (!fichier.seek(p + 4) || fichier.read(taille, 4) != 4)
         return false;
-    donnees.TailleDonnees = qFromLittleEndian<quint32>(taille);
+    donnees.TailleDonnees = Entier32(taille, chunks.grosBoutiste);
     return true;
 }
 

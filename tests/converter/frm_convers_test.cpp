@@ -1050,5 +1050,55 @@ TEST_F(FenetreConversion, BroadcastWavShowsItsTrueFormat)
     EXPECT_TRUE(contexte.dialogues.messages.empty());
 }
 
+struct CasFichier {
+    const char* nom;
+    test::FabriqueWav wav;
+    qint64 octetsData;  // the samples' bytes, written as a hole after the headers
+    QStringList boites;
+};
+
+void PrintTo(const CasFichier& c, std::ostream* os) { *os << c.nom; }
+
+class FichierOuvert : public FenetreConversion, public testing::WithParamInterface<CasFichier> {};
+
+// Catches a RIFX file's fields read little-endian (a rate of 1075773440 Hz, 256 channels, 4096 bits), and a
+// duration from the record's 32-bit data size where an RF64 file's passes it.
+TEST_P(FichierOuvert, BoxesShowTheFilesTrueFormatAndDuration)
+{
+    const CasFichier& c = GetParam();
+    const QString chemin = dossier.filePath(QStringLiteral("entretien.wav"));
+    ASSERT_TRUE(test::EcrireOctets(chemin, c.wav.Octets()));
+    QFile fichier(chemin);
+    ASSERT_TRUE(fichier.resize(fichier.size() + c.octetsData));
+    Ouvrir(chemin);
+    EXPECT_EQ(Valeurs(), c.boites);
+    EXPECT_TRUE(contexte.dialogues.messages.empty());
+}
+
+test::FabriqueWav Rifx()
+{
+    test::FabriqueWav wav;
+    wav.rifx = true;
+    wav.canaux = 1;
+    wav.frequence = 8000;
+    wav.tailleDataAnnoncee = 16000 * 75;
+    return wav;
+}
+
+// 6 GiB of 16-bit stereo at 44,100 Hz: 36,521.86 seconds.
+test::FabriqueWav Rf64De6Gio()
+{
+    test::FabriqueWav wav;
+    wav.rf64 = true;
+    wav.tailleDataAnnoncee = 6LL << 30;
+    return wav;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FrmConvers, FichierOuvert,
+    testing::Values(CasFichier{"Rifx", Rifx(), 16000 * 75, {"WAV PCM", "8000 Hz", "Mono", "16 bits", "01:15"}},
+                    CasFichier{"Rf64De6Gio", Rf64De6Gio(), 6LL << 30, {"WAV PCM", "44100 Hz", "Stereo", "16 bits", "10:08:42"}}),
+    [](const testing::TestParamInfo<CasFichier>& info) { return std::string(info.param.nom); });
+
 }  // namespace
 }  // namespace pavelin

@@ -221,7 +221,8 @@ TEST(EnteteDeSortie, SizesPastThirtyTwoBitsHoldTheirLargest)
 class ConversionDisposition : public Conversion, public testing::WithParamInterface<test::DispositionWav> {};
 
 // Catches samples taken from the word "data" inside metadata, a header copied from a file laid out
-// otherwise, an RF64 size taken from its 32-bit field, and a layout refused for its metadata chunks.
+// otherwise, an RF64 size taken from its 32-bit field, a layout refused for its metadata chunks, a chunk
+// after the data read as samples, and a RIFX file's samples read little-endian.
 TEST_P(ConversionDisposition, OutputOfTheCanonicalFile)
 {
     const test::DispositionWav& d = GetParam();
@@ -230,7 +231,8 @@ TEST_P(ConversionDisposition, OutputOfTheCanonicalFile)
     ASSERT_EQ(t.dialogues.messages.size(), 2u);
     EXPECT_EQ(t.dialogues.messages[1].style, 65);
     const QByteArray attendu = LireOctets(Chemin(QStringLiteral("canonique_8b.Wav")));
-    ASSERT_EQ(attendu.size(), 44 + d.canonique.echantillons.size() / (2 * d.canonique.canaux));
+    const qsizetype k = 2 * d.canonique.canaux;
+    ASSERT_EQ(attendu.size(), 44 + (d.canonique.echantillons.size() + k - 1) / k);  // a last half frame counts
     EXPECT_EQ(LireOctets(Chemin(QStringLiteral("disposition_8b.Wav"))), attendu);
 }
 

@@ -20,13 +20,17 @@ struct FabriqueWav {
     QByteArray chunksAvantFmt;            // whole chunks placed before "fmt " (after "ds64" in RF64)
     QByteArray chunkAvantData;            // whole chunks (tag, size, body) placed before "data"
     bool rf64 = false;                    // "RF64": the sizes in a "ds64" chunk, their 32-bit fields all ones
+    bool rifx = false;                    // "RIFX": sizes, fields and samples big-endian
     std::int64_t tailleDataAnnoncee = -1; // -1: the real size of the samples
-    QByteArray echantillons;
+    QByteArray echantillons;              // little-endian, as a RIFF file holds them
+    QByteArray chunksApresData;           // whole chunks after the samples (and their pad byte)
 
     // Little-endian 16-bit samples, channels interleaved.
     FabriqueWav& Echantillons16(const std::vector<std::int16_t>& valeurs);
     // The format chunk's body.
     QByteArray Format() const;
+    // The samples as the file holds them (each one's bytes reversed in a RIFX file).
+    QByteArray OctetsEchantillons() const;
     QByteArray Octets() const;
 };
 
@@ -46,8 +50,9 @@ struct DispositionWav {
 inline void PrintTo(const DispositionWav& d, std::ostream* os) { *os << d.nom; }
 
 // The same 16-bit samples, mono and stereo, in every layout met in recordings: canonical; format chunks of
-// 18 and 40 bytes; metadata chunks before the format or the data chunk (odd-sized ones, one written without
-// its pad byte, some holding the word "data"); data past byte 255; the extensible form; RF64.
+// 18 and 40 bytes; metadata chunks before the format or the data chunk (odd-sized ones, some written without
+// their pad byte, some holding the word "data"); data past byte 255; a chunk after data ending in half a
+// frame; the extensible form; RF64; RIFX.
 std::vector<DispositionWav> DispositionsWav();
 
 }  // namespace pavelin::test

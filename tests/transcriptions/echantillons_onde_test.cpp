@@ -122,7 +122,8 @@ class PassePlate : public Passe, public testing::WithParamInterface<CasPlat> {};
 
 // Catches a pass that reads a short, damaged or unusual file anywhere but where its data lies (or fails on
 // it): a data smaller than a column each, no "data" tag, data announced past the file's end (a flat
-// tail), 24-bit samples read as bytes, a header that cannot be read, metadata chunks taken for samples.
+// tail), 24-bit samples read as bytes, a header that cannot be read, metadata chunks taken for samples
+// (before the data or after it), a RIFX file's samples read little-endian.
 TEST_P(PassePlate, ReadsEachColumnWhereTheDataLies)
 {
     const CasPlat& c = GetParam();
@@ -168,6 +169,22 @@ QByteArray Enregistreur()
     return wav.Octets();
 }
 
+// Half a column's worth of samples each, read at a step of two samples: the second half of the columns lies
+// past the data, where a chunk of text follows.
+QByteArray ChunkApresLesDonnees()
+{
+    FabriqueWav wav = Wav16(1, {8000}, L / 2);
+    wav.chunksApresData = test::Chunk("LIST", "INFO" + test::Chunk("ICMT", QByteArray(2 * L, 'x')));
+    return wav.Octets();
+}
+
+QByteArray Rifx()
+{
+    FabriqueWav wav = Wav16(1, {8000}, 1000);
+    wav.rifx = true;
+    return wav.Octets();
+}
+
 const int PremierDeSansData = MilieuMono - qFromLittleEndian<qint16>("WA") / EchelleMono;
 
 INSTANTIATE_TEST_SUITE_P(
@@ -180,7 +197,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasPlat{"Echantillons24Bits", Wav24(), 2 * MilieuMono, 2 * MilieuMono, 0},
         CasPlat{"EnteteIllisible", QByteArray(30, '\0'), MilieuMono, MilieuMono, 1},
         CasPlat{"MetadonneesDUnEnregistreur", Enregistreur(), MilieuMono - 8000 / EchelleMono,
-                MilieuMono - 8000 / EchelleMono, 0}),
+                MilieuMono - 8000 / EchelleMono, 0},
+        CasPlat{"ChunkApresLesDonnees", ChunkApresLesDonnees(), MilieuMono - 8000 / EchelleMono, MilieuMono, 0},
+        CasPlat{"Rifx", Rifx(), MilieuMono - 8000 / EchelleMono, MilieuMono - 8000 / EchelleMono, 0}),
     [](const testing::TestParamInfo<CasPlat>& info) { return std::string(info.param.nom); });
 
 struct CasSansEchelle {

@@ -115,16 +115,20 @@ class DispositionLue : public LireEnteteWav, public testing::WithParamInterface<
 
 // Catches fields taken at fixed offsets from a file laid out otherwise (a metadata chunk before the format,
 // a longer format chunk, the word "data" inside another chunk), the extensible form's tag kept for PCM, an
-// RF64 size not taken from its "ds64" chunk, a missing pad byte losing the chunks after it, a box shown
-// for a valid file, and samples located anywhere but after the data chunk's header.
+// RF64 size not taken from its "ds64" chunk, a missing pad byte losing the chunks after it or sending the
+// data search to the first 255 bytes, a RIFX file read little-endian, a box shown for a valid file, and
+// samples located anywhere but after the data chunk's header or in another byte order.
 TEST_P(DispositionLue, RecordAndSamplesOfTheCanonicalFile)
 {
-    const QByteArray octets = GetParam().wav.Octets();
-    const EnteteWav e = Lire_EnteteWav(t.ctx, Ecrire(QStringLiteral("entretien.wav"), octets));
+    const test::FabriqueWav& wav = GetParam().wav;
+    const QByteArray octets = wav.Octets();
+    std::uint64_t tailleDonnees = 0;
+    const EnteteWav e = Lire_EnteteWav(t.ctx, Ecrire(QStringLiteral("entretien.wav"), octets), &tailleDonnees);
     EnteteWav attendu = EnteteDepuisOctets(GetParam().canonique.Octets().constData());
-    attendu.Riff = e.Riff;  // "RIFF" or "RF64", its size and "WAVE" are the file's own
-    attendu.TailleRiff = qFromLittleEndian<qint32>(octets.constData() + 4);
-    attendu.TailleFmt = GetParam().wav.tailleFmt;
+    attendu.Riff = e.Riff;  // "RIFF", "RF64" or "RIFX", its size and "WAVE" are the file's own
+    attendu.TailleRiff = static_cast<std::int32_t>(wav.rifx ? qFromBigEndian<quint32>(octets.constData() + 4)
+                                                            : qFromLittleEndian<quint32>(octets.constData() + 4));
+    attendu.TailleFmt = wav.tailleFmt;
     EXPECT_EQ(QByteArray(e.Riff.data(), 4), octets.left(4));
     EXPECT_EQ(e, attendu);
     EXPECT_TRUE(t.dialogues.messages.empty());
@@ -132,10 +136,12 @@ TEST_P(DispositionLue, RecordAndSamplesOfTheCanonicalFile)
     QFile fichier(Chemin(QStringLiteral("entretien.wav")));
     ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
     DonneesWav donnees;
-    const QByteArray& echantillons = GetParam().canonique.echantillons;
+    const QByteArray echantillons = wav.OctetsEchantillons();
     ASSERT_TRUE(Localiser_Donnees(fichier, donnees));
     EXPECT_EQ(donnees.TailleDonnees, static_cast<std::uint64_t>(echantillons.size()));
-    EXPECT_EQ(octets.mid(DebutEchantillons(donnees)), echantillons);
+    EXPECT_EQ(tailleDonnees, donnees.TailleDonnees);
+    EXPECT_EQ(donnees.GrosBoutiste, wav.rifx);
+    EXPECT_EQ(octets.mid(DebutEchantillons(donnees), echantillons.size() + 1), echantillons + wav.chunksApresData.left(1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Dispositions, DispositionLue, testing::ValuesIn(test::DispositionsWav()),
@@ -233,6 +239,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasMalforme{"DeuxFmt", Fichier(ChunkFmt(1, 16) + ChunkFmt(2, 8) + Donnees), false, 1, 16, 40},
         // The format after the data is still the format of that data.
         CasMalforme{"DataAvantFmt", Fichier(Donnees + ChunkFmt(2, 16)), false, 2, 16, 40},
+        // A RIFX file is walked as a RIFF one is: without a format chunk, nothing is readable.
+        CasMalforme{"RifxSansFmt", Fichier(Donnees, "RIFX"), true},
         // Without a ds64 chunk, an RF64 data size stays what its 32-bit field says.
         CasMalforme{"Rf64SansDs64", Fichier(ChunkFmt(2, 16) + QByteArray("data\xff\xff\xff\xff", 8) + QByteArray(40, '\0'), "RF64"), false, 2, 16, -1}),
     [](const testing::TestParamInfo<CasMalforme>& info) { return std::string(info.param.nom); });

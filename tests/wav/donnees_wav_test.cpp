@@ -45,8 +45,8 @@ class Localisation : public testing::TestWithParam<CasLocalisation> {};
 
 // Catches an off-by-one in the 1-based position, the size read from the wrong place, the bounds of the
 // 255-byte window, and a chunk walk that misses the data chunk behind metadata chunks (a pad byte after an
-// odd size, a "data" inside a chunk's body), takes an RF64 size from its 32-bit field, or runs past a chunk
-// claiming more than the file holds.
+// odd size, a "data" inside a chunk's body, a pad byte left out), takes an RF64 size from its 32-bit field or
+// a RIFX size little-endian, or runs past a chunk claiming more than the file holds.
 TEST_P(Localisation, WhereTheSamplesBegin)
 {
     QByteArray octets = GetParam().octets;
@@ -97,6 +97,13 @@ QByteArray Rf64(std::int64_t taille)
     return wav.Octets();
 }
 
+QByteArray Rifx(qsizetype octets)
+{
+    FabriqueWav wav = Canonique(octets);
+    wav.rifx = true;
+    return wav.Octets();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     ParcoursDesChunks, Localisation,
     testing::Values(
@@ -109,6 +116,12 @@ INSTANTIATE_TEST_SUITE_P(
         CasLocalisation{"DataDansLeCorpsDUnChunk", Apres(Chunk("LIST", TexteAvecData())), {true, 36 + 408 + 5, 400}},
         CasLocalisation{"DataDansLes255PremiersOctets", Apres(Chunk("LIST", "metadata")), {true, 36 + 16 + 5, 400}},
         CasLocalisation{"Rf64De5GiB", Rf64(5LL << 30), {true, 36 + 36 + 5, 5ULL << 30}},
+        // The padded reading breaks ("IST " of 0x49000000 bytes): the other one holds together.
+        CasLocalisation{"BourrageManquantAvantListDeTailleLisible",
+                        Apres(Chunk("iXML", "<BWF/>x").chopped(1) +
+                              Chunk("LIST", "INFO" + Chunk("ICMT", "Entretien, metadata"))),
+                        {true, 36 + 15 + 40 + 5, 400}},
+        CasLocalisation{"Rifx", Rifx(300), {true, 41, 300}},
         CasLocalisation{"AucunChunkData", Canonique(0).Octets().left(36) + Chunk("LIST", QByteArray(300, 'x')),
                         {false, 4, 0}},
         CasLocalisation{"ChunkAuDelaDeLaFin", Apres(QByteArray("JUNK\xff\xff\0\0", 8) + QByteArray(300, '\0')),
