@@ -48,28 +48,42 @@ int OctetsParTrame(const EnteteWav& entete)
     return entete.NbCanaux == 1 ? 2 : entete.NbCanaux == 2 ? 4 : 0;
 }
 
+// The samples are read in the file's byte order (big-endian in a RIFX file) by the loops themselves, so that
+// such a file costs no pass of its own.
+template <bool GrosBoutiste>
+inline std::uint16_t Echantillon16(const char* octets)
+{
+    return GrosBoutiste ? qFromBigEndian<quint16>(octets) : qFromLittleEndian<quint16>(octets);
+}
+
 // Mono: (s + 32768) / 256, i.e. the high byte with its top bit inverted.
-inline std::uint8_t OctetMono(const char* trame) { return static_cast<std::uint8_t>(trame[1]) ^ 0x80; }
+template <bool GrosBoutiste>
+inline std::uint8_t OctetMono(const char* trame)
+{
+    return static_cast<std::uint8_t>(trame[GrosBoutiste ? 0 : 1]) ^ 0x80;
+}
 
 // Stereo: the mean of a = L + 32768 and b = R + 32768 rounded half to even, then / 256. Worked in 16 bits
 // (a and b are the samples with their top bit flipped) so that the loop vectorizes eight frames at a time.
+template <bool GrosBoutiste>
 inline std::uint8_t OctetStereo(const char* trame)
 {
-    const auto a = static_cast<std::uint16_t>(qFromLittleEndian<quint16>(trame) ^ 0x8000);
-    const auto b = static_cast<std::uint16_t>(qFromLittleEndian<quint16>(trame + 2) ^ 0x8000);
+    const auto a = static_cast<std::uint16_t>(Echantillon16<GrosBoutiste>(trame) ^ 0x8000);
+    const auto b = static_cast<std::uint16_t>(Echantillon16<GrosBoutiste>(trame + 2) ^ 0x8000);
     const auto moitie = static_cast<std::uint16_t>((a >> 1) + (b >> 1) + (a & b & 1));  // (a + b) / 2, truncated
     const auto moyenne = static_cast<std::uint16_t>(moitie + ((a ^ b) & moitie & 1));   // a half goes to the even one
     return static_cast<std::uint8_t>(moyenne >> 8);
 }
 
+template <bool GrosBoutiste>
 void ConvertirTrames(const char* entree, char* sortie, std::int64_t nombre, int k)
 {
     if (k == 2) {
         for (std::int64_t i = 0; i < nombre; ++i)
-            sortie[i] = static_cast<char>(OctetMono(entree + 2 * i));
+            sortie[i] = static_cast<char>(OctetMono<GrosBoutiste>(entree + 2 * i));
     } else {
         for (std::int64_t i = 0; i < nombre; ++i)
-            sortie[i] = static_cast<char>(OctetStereo(entree + 4 * i));
+            sortie[i] = static_cast<char>(OctetStereo<GrosBoutiste>(entree + 4 * i));
     }
 }
 
@@ -161,8 +175,8 @@ struct DonneesLues {
 };
 
 // Reads `attendus` bytes of frames into `tampon`, of which the samples hold `presents`: the bytes of a last,
-// partial frame past them read as zero. A RIFX file's samples are turned little-endian.
-Echec LireBloc(QFile& entree, QByteArray& tampon, qint64 attendus, qint64 presents, bool grosBoutiste)
+// partial frame past them read as zero.
+Echec LireBloc(QFile& entree, QByteArray& tampon, qint64 attendus, qint64 presents)
 {
     const qint64 recus = entree.read(tampon.data(), presents);
     if (recus < 0)
@@ -170,8 +184,6 @@ Echec LireBloc(QFile& entree, QByteArray& tampon, qint64 attendus, qint64 presen
     if (recus < presents)
         return SourceRaccourcie;
     std::fill(tampon.data() + presents, tampon.data() + attendus, '\0');
-    if (grosBoutiste)
-        PetitBoutiste16(tampon.data(), attendus);
     return std::nullopt;
 }
 
@@ -204,9 +216,9 @@ Echec CopierTrames(QFile& entree, FichierRemplacant& sortie, int k, std::int64_t
     const auto trames = [&](std::int64_t b) { return std::min(TramesParBloc, N - b * TramesParBloc); };
     const auto lire = [&](std::int64_t b) {
         const qint64 presents = std::clamp<qint64>(donnees.octets - b * TramesParBloc * k, 0, trames(b) * k);
-        return QtConcurrent::run(&fils, LireBloc, std::ref(entree), std::ref(lus[b % 2]), trames(b) * k, presents,
-                                 donnees.grosBoutiste);
+        return QtConcurrent::run(&fils, LireBloc, std::ref(entree), std::ref(lus[b % 2]), trames(b) * k, presents);
     };
+    const auto convertir = donnees.grosBoutiste ? ConvertirTrames<true> : ConvertirTrames<false>;
     QFuture<Echec> lecture = lire(0);
     QFuture<Echec> ecriture = QtFuture::makeReadyFuture(Echec());
     for (std::int64_t b = 0; b < nbBlocs; ++b) {
@@ -220,7 +232,7 @@ Echec CopierTrames(QFile& entree, FichierRemplacant& sortie, int k, std::int64_t
         for (std::int64_t debut = 0; debut < nombre; debut += TramesParMiseAJour) {
             progression.Afficher(premiere + debut);
             const std::int64_t lot = std::min(TramesParMiseAJour, nombre - debut);
-            ConvertirTrames(lus[b % 2].constData() + debut * k, ecrits[b % 2].data() + debut, lot, k);
+            convertir(lus[b % 2].constData() + debut * k, ecrits[b % 2].data() + debut, lot, k);
         }
 
         if (Echec echec = ecriture.result())

@@ -3,6 +3,7 @@
 #include "wav/chunks_wav.h"
 
 #include <QIODevice>
+#include <utility>
 
 namespace pavelin {
 
@@ -41,6 +42,12 @@ bool Localiser_Donnees(QIODevice& fichier, const ChunksWav& chunks, DonneesWav& 
         return false;
     donnees.TailleDonnees = Entier32(taille, chunks.grosBoutiste);
     return true;
+}
+
+void PetitBoutiste16(char* octets, qint64 taille)
+{
+    for (qint64 i = 0; i + 1 < taille; i += 2)
+        std::swap(octets[i], octets[i + 1]);
 }
 
 }  // namespace pavelin

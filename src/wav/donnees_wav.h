@@ -3,7 +3,6 @@
 #include "shared/declarations.h"
 
 #include <algorithm>
-#include <cstring>
 
 class QIODevice;
 
@@ -30,16 +29,7 @@ inline qint64 OctetsEchantillons(const DonneesWav& donnees, qint64 tailleFichier
     return static_cast<qint64>(std::min<std::uint64_t>(donnees.TailleDonnees, static_cast<std::uint64_t>(presents)));
 }
 
-// Turns the 16-bit samples of a RIFX file into the little-endian order the readers decode. Inline, so that
-// the conversion's loop is built with its own optimisation.
-inline void PetitBoutiste16(char* octets, qint64 taille)
-{
-    for (qint64 i = 0; i + 1 < taille; i += 2) {
-        std::uint16_t v;
-        std::memcpy(&v, octets + i, 2);
-        v = static_cast<std::uint16_t>(v << 8 | v >> 8);
-        std::memcpy(octets + i, &v, 2);
-    }
-}
+// Turns the 16-bit samples of a RIFX file into the little-endian order the readers decode.
+void PetitBoutiste16(char* octets, qint64 taille);
 
 }  // namespace pavelin
