@@ -92,7 +92,7 @@ std::optional<EnteteWav> LireEntete(FichierWav& fichier, std::uint64_t& tailleDo
     }
     DonneesWav donnees;
     const std::optional<EnteteWav> entete = EnteteDesChunks(fichier.Fichier(), chunks, octets, donnees);
-    tailleDonnees = donnees.TailleDonnees;
+    tailleDonnees = entete ? donnees.TailleDonnees : 0;
     return entete;
 }
 
@@ -163,4 +163,5 @@ std::optional<EnteteWav> Lire_EnteteWav_Verifie(Contexte& ctx, FichierWav& fichi
         ctx.dialogues.MsgBox(MessageIllisible, Dialogues::Critique, TitreProgramme);
     return entete;
 }
+
 }  // namespace pavelin
