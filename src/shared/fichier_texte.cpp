@@ -200,7 +200,7 @@ ResultatEcriture EcrireFichierTexte(const QString& chemin, const QStringList& li
         contenu += "\r\n";
     }
     FichierRemplacant fichier(chemin);
-    if (fichier.Protege())
+    if (fichier.Echec() == EchecRemplacement::Protege)
         return {ResultatEcriture::Protege,
                 QStringLiteral("Le fichier %1 est protégé en écriture ; il n'a pas été modifié.").arg(chemin)};
     if (!Remplacer(fichier, contenu))
