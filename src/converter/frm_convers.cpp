@@ -86,7 +86,7 @@ QPainterPath RimBouton(const QSize& taille)
 
 // The path of a file address on this machine: no host, "localhost" or this machine's name, as programs
 // differ; empty for another host's file or another scheme.
-QString CheminLocalDeLAdresse(const QUrl& adresse)
+QString CheminSurCetteMachine(const QUrl& adresse)
 {
     const QString hote = adresse.host();
     const bool ici = hote.isEmpty() || hote.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0
@@ -100,7 +100,7 @@ QString WavGlisse(const QMimeData* donnees)
 {
     if (!donnees || !donnees->hasUrls() || donnees->urls().size() != 1)
         return QString();
-    const QString chemin = CheminLocalDeLAdresse(donnees->urls()[0]);
+    const QString chemin = CheminSurCetteMachine(donnees->urls()[0]);
     if (chemin.isEmpty())
         return QString();
     const QFileInfo fichier(chemin);

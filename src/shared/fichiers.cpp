@@ -265,14 +265,15 @@ QByteArray Attribut(Lire lire)
     }
 }
 
-// Each entry's permission becomes `changer(tag, permission)`.
-template <typename Changer>
-void ChangerAcl(QByteArray& acl, Changer changer)
+// Calls `f(tag, permission)` on each entry of an ACL, the permission as a reference to change.
+template <typename F>
+void PourChaqueEntree(QByteArray& acl, F f)
 {
     for (qsizetype p = 4; p + 8 <= acl.size(); p += 8) {
         char* entree = acl.data() + p;
-        qToLittleEndian<quint16>(changer(qFromLittleEndian<quint16>(entree), qFromLittleEndian<quint16>(entree + 2)),
-                                 entree + 2);
+        auto droits = qFromLittleEndian<quint16>(entree + 2);
+        f(qFromLittleEndian<quint16>(entree), droits);
+        qToLittleEndian<quint16>(droits, entree + 2);
     }
 }
 
@@ -281,13 +282,11 @@ void ChangerAcl(QByteArray& acl, Changer changer)
 QByteArray AclDeNouveauFichier(QByteArray acl)
 {
     bool masque = false;
-    ChangerAcl(acl, [&](quint16 tag, quint16 droits) {
-        masque |= tag == AclMasque;
-        return droits;
-    });
+    PourChaqueEntree(acl, [&](quint16 tag, quint16&) { masque |= tag == AclMasque; });
     const quint16 classeGroupe = masque ? AclMasque : AclGroupe;
-    ChangerAcl(acl, [&](quint16 tag, quint16 droits) {
-        return tag == AclProprietaire || tag == classeGroupe || tag == AclAutres ? quint16(droits & 06) : droits;
+    PourChaqueEntree(acl, [&](quint16 tag, quint16& droits) {
+        if (tag == AclProprietaire || tag == classeGroupe || tag == AclAutres)
+            droits &= 06;
     });
     return acl;
 }
@@ -328,7 +327,7 @@ bool DonnerLesDroits(int descripteur, int dossier, const QByteArray& nom)
                        || ::fchown(descripteur, static_cast<uid_t>(-1), ancien.st_gid) == 0;
     if (!garde) {
         mode &= ~(S_IRWXG | S_ISGID);
-        ChangerAcl(acl, [](quint16 tag, quint16 droits) { return tag == AclGroupe ? quint16(0) : droits; });
+        PourChaqueEntree(acl, [](quint16 tag, quint16& droits) { droits = tag == AclGroupe ? 0 : droits; });
     }
     // After fchown, which clears the set-id bits; the ACL after the mode, which would narrow its mask.
     return ::fchmod(descripteur, mode) == 0 && PoserAcl(descripteur, acl);
