@@ -126,6 +126,10 @@ TEST(LecteurQt, PlaysTheFileThroughTheSoundServer)
     const QString parec = QStandardPaths::findExecutable(QStringLiteral("parec"));
     if (parec.isEmpty())
         GTEST_SKIP() << "parec (Debian package pulseaudio-utils) is missing";
+    QProcess serveur;
+    serveur.start(QStringLiteral("pactl"), {QStringLiteral("info")});
+    if (!serveur.waitForFinished() || serveur.exitStatus() != QProcess::NormalExit || serveur.exitCode() != 0)
+        GTEST_SKIP() << "no sound server answers at PULSE_SERVER=" << qgetenv("PULSE_SERVER").toStdString();
     constexpr double Frequence = 1250;  // whole periods in a window of 800 samples
     QTemporaryDir dossier;
     const QString son = Ecrire(dossier, QStringLiteral("la.wav"), Sinus(Frequence, 2));
