@@ -146,13 +146,14 @@ TEST(LecteurQt, PlaysTheFileThroughTheSoundServer)
     // A tenth of a second of the tone, loud, is proof enough; what came first may be silence.
     constexpr int Fenetre = 800;
     QByteArray entendu;
+    qsizetype debut = 0;  // of the next window looked at, in bytes: windows overlap by half
     bool ton = false;
     double meilleurePart = 0;
     QDeadlineTimer limite(10000);
     while (!ton && !limite.hasExpired() && ecoute.state() == QProcess::Running) {
         ecoute.waitForReadyRead(100);
         entendu += ecoute.readAllStandardOutput();
-        for (qsizetype debut = 0; !ton && debut + 2 * Fenetre <= entendu.size(); debut += Fenetre) {
+        for (; !ton && debut + 2 * Fenetre <= entendu.size(); debut += Fenetre) {
             const auto [part, carre] =
                 PartALaFrequence(reinterpret_cast<const qint16*>(entendu.constData() + debut), Fenetre, Frequence);
             meilleurePart = std::max(meilleurePart, part);
