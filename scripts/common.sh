@@ -59,3 +59,35 @@ build_fuzz() {
   build_tree "$PAVELIN_BUILD_FUZZ" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
     -DCMAKE_CXX_COMPILER=clang++-14 -DPAVELIN_FUZZ=ON -DPAVELIN_WERROR=ON
 }
+
+# start_sound_server: a private PulseAudio of this user (root in CI) with one null sink, for the test that
+# plays a sound through the real player and listens to the sink's monitor. Its socket is handed to the tests
+# by PULSE_SERVER, as they run with a home and runtime folder of their own; it ends with this shell.
+start_sound_server() {
+  install_packages pulseaudio pulseaudio-utils gstreamer1.0-pulseaudio
+  PAVELIN_SOUND_DIR="$(mktemp -d)"
+  local socket="$PAVELIN_SOUND_DIR/native"
+  HOME="$PAVELIN_SOUND_DIR" XDG_RUNTIME_DIR="$PAVELIN_SOUND_DIR" XDG_CONFIG_HOME="$PAVELIN_SOUND_DIR" \
+    pulseaudio -n --daemonize=no --system=false --use-pid-file=no --exit-idle-time=-1 --disallow-exit \
+      --realtime=no --high-priority=no --log-target=file:"$PAVELIN_SOUND_DIR/journal" \
+      -L "module-null-sink sink_name=pavelin_tests" \
+      -L "module-native-protocol-unix auth-anonymous=1 socket=$socket" &
+  PAVELIN_SOUND_PID=$!
+  trap 'stop_sound_server' EXIT
+  export PULSE_SERVER="unix:$socket"
+  local essai
+  for essai in $(seq 50); do
+    pactl info >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  echo "Le serveur de son des tests ne démarre pas :" >&2
+  cat "$PAVELIN_SOUND_DIR/journal" >&2
+  return 1
+}
+
+stop_sound_server() {
+  [ -n "${PAVELIN_SOUND_PID:-}" ] && kill "$PAVELIN_SOUND_PID" 2>/dev/null && wait "$PAVELIN_SOUND_PID" 2>/dev/null
+  [ -n "${PAVELIN_SOUND_DIR:-}" ] && rm -rf "$PAVELIN_SOUND_DIR"
+  PAVELIN_SOUND_PID=
+  PAVELIN_SOUND_DIR=
+}

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QSysInfo>
 #include <QWindow>
 
 // The pictures live in this static library: pull them into whatever links the window.
@@ -83,13 +84,26 @@ QPainterPath RimBouton(const QSize& taille)
     return chemin;
 }
 
-// The single WAV file a drag carries, or nothing: several files, a folder, a remote address or any other
-// file are refused.
+// The path of a file address on this machine: no host, "localhost" or this machine's name, as programs
+// differ; empty for another host's file or another scheme.
+QString CheminSurCetteMachine(const QUrl& adresse)
+{
+    const QString hote = adresse.host();
+    const bool ici = hote.isEmpty() || hote.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0
+                     || hote.compare(QSysInfo::machineHostName(), Qt::CaseInsensitive) == 0;
+    return adresse.isLocalFile() && ici ? adresse.path(QUrl::FullyDecoded) : QString();
+}
+
+// The single WAV file a drag carries, or nothing: several files, a folder, another host's address or any
+// other file are refused.
 QString WavGlisse(const QMimeData* donnees)
 {
-    if (!donnees || !donnees->hasUrls() || donnees->urls().size() != 1 || !donnees->urls()[0].isLocalFile())
+    if (!donnees || !donnees->hasUrls() || donnees->urls().size() != 1)
         return QString();
-    const QFileInfo fichier(donnees->urls()[0].toLocalFile());
+    const QString chemin = CheminSurCetteMachine(donnees->urls()[0]);
+    if (chemin.isEmpty())
+        return QString();
+    const QFileInfo fichier(chemin);
     if (fichier.suffix().compare(QLatin1String("wav"), Qt::CaseInsensitive) != 0 || !fichier.isFile())
         return QString();
     return fichier.filePath();
@@ -384,11 +398,12 @@ void FrmConvers::Choisir_Fichier(const QString& fichier)
     m_fichierChoisi = fichier;
     if (m_fichierChoisi.isEmpty())
         return;
-    AfficherDebut(m_txtFichConvert, NomDeFichier(m_fichierChoisi));
+    // A path of this system: its name is what follows the last '/', and a '\' is part of it.
+    AfficherDebut(m_txtFichConvert, QFileInfo(m_fichierChoisi).fileName());
     m_lecteur.DefinirUrl(m_fichierChoisi);
     m_lecteur.Stop();
     std::uint64_t tailleDonnees = 0;
-    m_ctx.Entete = Lire_EnteteWav(m_ctx, m_lecteur.Url(), &tailleDonnees);
+    m_ctx.Entete = Lire_EnteteWav(m_ctx, m_lecteur.Url(), &tailleDonnees, OrigineChemin::Systeme);
     Afficher_Entete(tailleDonnees);
 }
 

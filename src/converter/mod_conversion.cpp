@@ -14,6 +14,7 @@
 #include <QtEndian>
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <fcntl.h>
 #include <optional>
 #include <unistd.h>
@@ -36,9 +37,29 @@ const QString MessageSansDonnees =
     QStringLiteral("Ce fichier WAV n'a pas de bloc « data » : il ne contient aucun échantillon à convertir.");
 const QString SourceIllisible = QStringLiteral("le fichier source ne peut pas être lu");
 const QString SourceRaccourcie = QStringLiteral("le fichier source a raccourci pendant la conversion");
-const QString SortieImpossible = QStringLiteral("le fichier converti ne peut pas être créé dans ce dossier");
-const QString SortieProtegee = QStringLiteral("le fichier converti existant est protégé en écriture");
-const QString EcritureImpossible = QStringLiteral("l'écriture du fichier converti a échoué (disque plein ?)");
+const QString MessageDossierNonSynchronise =
+    QStringLiteral("Le fichier converti est en place, mais son dossier n'a pas pu être synchronisé : il n'est "
+                   "peut-être pas encore sur le disque.");
+
+// What kept the output from its place, in the words of the failure box.
+QString RaisonEchec(const FichierRemplacant& sortie)
+{
+    switch (sortie.Echec()) {
+    case EchecRemplacement::Protege: return QStringLiteral("le fichier converti existant est protégé en écriture");
+    case EchecRemplacement::Dossier: return QStringLiteral("un dossier porte le nom du fichier converti");
+    case EchecRemplacement::AutreProprietaire:
+        return QStringLiteral("le fichier converti existant appartient à un autre utilisateur ; dans ce dossier "
+                              "partagé, lui seul peut le remplacer");
+    case EchecRemplacement::Ecriture:
+        if (sortie.Erreur() == ENOSPC || sortie.Erreur() == EDQUOT || sortie.Erreur() == EFBIG)
+            return QStringLiteral("l'écriture du fichier converti a échoué (disque plein ?)");
+        return QStringLiteral("le disque a refusé l'écriture du fichier converti");
+    case EchecRemplacement::MiseEnPlace: return QStringLiteral("le fichier converti n'a pas pu être mis en place");
+    case EchecRemplacement::DossierSupprime:
+        return QStringLiteral("le dossier du fichier converti a été supprimé pendant la conversion");
+    default: return QStringLiteral("le fichier converti ne peut pas être créé dans ce dossier");
+    }
+}
 
 // Bytes per input frame for the formats that convert (16-bit mono: 2, 16-bit stereo: 4), else 0.
 int OctetsParTrame(const EnteteWav& entete)
@@ -190,7 +211,7 @@ Echec LireBloc(QFile& entree, QByteArray& tampon, qint64 attendus, qint64 presen
 Echec EcrireBloc(FichierRemplacant& sortie, const QByteArray& octets, qint64 nombre)
 {
     if (!sortie.Ecrire(octets.constData(), nombre))
-        return EcritureImpossible;
+        return RaisonEchec(sortie);
     // Starts writing the block to the disk now, so that the sync before the rename finds little left to do.
     const int descripteur = sortie.Descripteur();
     sync_file_range(descripteur, ::lseek(descripteur, 0, SEEK_CUR) - nombre, nombre, SYNC_FILE_RANGE_WRITE);
@@ -258,7 +279,7 @@ void Convertir_Wav8b(Contexte& ctx, const QString& NomFich, AffichageConversion&
         ctx.dialogues.MsgBox(MessageNomRefuse, Dialogues::OKAnnuler, TitreConversion);
         return;
     }
-    FichierWav entree(NomFich);
+    FichierWav entree(NomFich, OrigineChemin::Systeme);
     const std::optional<EnteteWav> entete = Lire_EnteteWav_Verifie(ctx, entree);
     ctx.Entete = entete.value_or(EnteteWav{});
     if (!entete)
@@ -285,7 +306,7 @@ void Convertir_Wav8b(Contexte& ctx, const QString& NomFich, AffichageConversion&
     const QString NomSortie = NomDeSortie(entree.Chemin());
     FichierRemplacant sortie(NomSortie);
     if (!sortie.Ouvert()) {
-        SignalerEchec(ctx, affichage, sortie.Protege() ? SortieProtegee : SortieImpossible);
+        SignalerEchec(ctx, affichage, RaisonEchec(sortie));
         return;
     }
     if (!source.seek(debut)) {
@@ -294,7 +315,7 @@ void Convertir_Wav8b(Contexte& ctx, const QString& NomFich, AffichageConversion&
     }
     const QByteArray octetsEntete = OctetsEntete(ctx.Entete);
     if (!sortie.Ecrire(octetsEntete.constData(), octetsEntete.size())) {
-        SignalerEchec(ctx, affichage, EcritureImpossible);
+        SignalerEchec(ctx, affichage, RaisonEchec(sortie));
         return;
     }
 
@@ -306,7 +327,12 @@ void Convertir_Wav8b(Contexte& ctx, const QString& NomFich, AffichageConversion&
     }
     source.close();
     if (!sortie.Valider()) {
-        SignalerEchec(ctx, affichage, EcritureImpossible);
+        if (sortie.Echec() == EchecRemplacement::SynchroDossier) {
+            affichage.DefinirProgressionVisible(false);
+            ctx.dialogues.MsgBox(MessageDossierNonSynchronise, Dialogues::Exclamation, TitreConversion);
+        } else {
+            SignalerEchec(ctx, affichage, RaisonEchec(sortie));
+        }
         return;
     }
 

@@ -30,6 +30,7 @@ inline const QString TitreConversion = QStringLiteral("Orvik - Conversion de fic
 EnteteWav EnteteDeSortie(const EnteteWav& entree, std::int64_t N, int k);
 
 // Converts a 16-bit mono or stereo WAV file into "<name less its last 4 characters>_8b.Wav", 8-bit mono.
+// `NomFich` is a path the user chose on this system, taken as it is.
 void Convertir_Wav8b(Contexte& ctx, const QString& NomFich, AffichageConversion& affichage);
 
 }  // namespace pavelin

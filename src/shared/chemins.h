@@ -10,6 +10,10 @@ QString NomDeFichier(const QString& chemin);
 // The folder part of a path: its text up to and including its last '/' or '\'; empty when it has none.
 QString DossierDuChemin(const QString& chemin);
 
+// Where a path comes from: a corpus file, made on Windows ('\' separates folders), or the user on this
+// system (a dialog, a drop), taken as it is.
+enum class OrigineChemin { Corpus, Systeme };
+
 // A path read from a corpus file as a path of this system: '\' is a folder separator.
 QString CheminLocal(const QString& chemin);
 

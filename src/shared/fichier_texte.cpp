@@ -200,13 +200,17 @@ ResultatEcriture EcrireFichierTexte(const QString& chemin, const QStringList& li
         contenu += "\r\n";
     }
     FichierRemplacant fichier(chemin);
-    if (fichier.Protege())
+    if (fichier.Echec() == EchecRemplacement::Protege)
         return {ResultatEcriture::Protege,
                 QStringLiteral("Le fichier %1 est protégé en écriture ; il n'a pas été modifié.").arg(chemin)};
-    if (!Remplacer(fichier, contenu))
+    if (Remplacer(fichier, contenu))
+        return {};
+    if (fichier.Echec() == EchecRemplacement::SynchroDossier)
         return {ResultatEcriture::Ecriture,
-                QStringLiteral("Le fichier %1 n'a pas pu être enregistré ; il n'a pas été modifié.").arg(chemin)};
-    return {};
+                QStringLiteral("Le fichier %1 est enregistré, mais son dossier n'a pas pu être synchronisé : il "
+                               "n'est peut-être pas encore sur le disque.").arg(chemin)};
+    return {ResultatEcriture::Ecriture,
+            QStringLiteral("Le fichier %1 n'a pas pu être enregistré ; il n'a pas été modifié.").arg(chemin)};
 }
 
 bool RemplacerFichier(const QString& chemin, QByteArrayView contenu)

@@ -42,6 +42,11 @@ private:
 // whole folder is listed: many look-ups go through an IndexDossiers.
 QString TrouverFichier(const QString& chemin);
 
+// The regular file that the user chose on this system (a dialog, a drop): the path as it is, hidden or not,
+// a '\' a character of its name; else, as TrouverFichier, the one visible name of its folder that equals it
+// without regard to case. Empty when there is none.
+QString TrouverFichierChoisi(const QString& chemin);
+
 // TrouverFichier for many look-ups in a few folders, such as the companion files of a whole corpus, most
 // of which may be missing: each folder is listed once, at its first look-up, instead of at every one,
 // whatever its spelling (`./`, `sous/../`, a link to it): a folder is the one the system resolves. The
@@ -112,15 +117,30 @@ auto LireFichierTrouve(const QString& chemin, Lecture lire, IndexDossiers* index
 // either is missing.
 bool MemeFichier(const QString& a, const QString& b);
 
-// Writes a file whole under a hidden temporary name in the folder of `chemin`, then renames it to `chemin`
-// itself: a symbolic link at that name is replaced, never written through (what it leads to keeps its bytes,
-// and nothing is created where it points), as a hard link is (its other names keep the old content).
-// While it is written, the temporary file is open to its writer alone; complete, it gets the mode and group
-// (and, when the writer may give it, the owner) of what the name leads to, a link's target for a link, or the
-// umask's default for a new name. A regular file at the name that the user may not write is refused and
-// nothing is created. All of it happens in the folder as it was when this object was made, whatever becomes
-// of its path meanwhile. Until Valider() succeeds, `chemin` is left as it was; the temporary file goes with
-// this object.
+// Why a FichierRemplacant did not put its file in place, for the box that tells the user.
+enum class EchecRemplacement {
+    Aucun,
+    Creation,           // the folder takes no new file (gone, or not the user's to write in)
+    Protege,            // a regular file at the name that the user may not write
+    Dossier,            // a folder at the name
+    AutreProprietaire,  // another user's file at the name, in a folder where only a file's owner may replace it
+    Ecriture,           // a write, sync or close failed (Erreur() says why): the bytes are not on the disk
+    MiseEnPlace,        // the complete file could not get its rights or its name
+    DossierSupprime,    // the folder was removed meanwhile
+    SynchroDossier,     // the file replaced the old one, but the folder's sync failed: it may not be on the disk yet
+};
+
+// Writes a file whole, then renames it to `chemin`: a symbolic link at that name is replaced, never written
+// through (what it leads to keeps its bytes, and nothing is created where it points), as a hard link is (its
+// other names keep the old content). While written, the file has no name where the file system allows
+// (a crash then leaves nothing), else a hidden temporary one in the folder of `chemin`; it is open to its
+// writer alone. Complete, it gets what the name leads to had: mode, group (and, when the writer may give it,
+// owner) and access ACL of a link's target for a link; or, for a new name, what the folder gives any new
+// file: its default ACL, else the umask's mode. What cannot be put at the name (a regular file the user may
+// not write, a folder, another user's file in a sticky folder) is refused and nothing is created. All of it
+// happens in the folder as it was when this object was made, whatever becomes of its path meanwhile. Until
+// Valider() succeeds, `chemin` is left as it was; the temporary file goes with this object. A named temporary
+// file that a killed writer left in the folder is removed, when it surely is one and surely abandoned.
 class FichierRemplacant {
 public:
     explicit FichierRemplacant(const QString& chemin);
@@ -129,8 +149,8 @@ public:
     FichierRemplacant& operator=(const FichierRemplacant&) = delete;
 
     bool Ouvert() const { return m_descripteur >= 0; }
-    // Not opened because the name holds a regular file the user may not write.
-    bool Protege() const { return m_protege; }
+    EchecRemplacement Echec() const { return m_echec; }
+    int Erreur() const { return m_erreur; }  // the errno of a failed write, sync or close
     int Descripteur() const { return m_descripteur; }  // of the temporary file; -1 when not opened
     // Every byte written or false: a short write (a full disk) is a failure.
     [[nodiscard]] bool Ecrire(const char* octets, qint64 taille);
@@ -139,11 +159,15 @@ public:
     [[nodiscard]] bool Valider();
 
 private:
+    // Records why the writing stopped, with errno; the folder's removal comes first. Always false.
+    bool Echouer(EchecRemplacement echec);
+
     int m_dossier = -1;  // the folder, opened once
     QByteArray m_nom;  // in m_dossier
-    QByteArray m_temporaire;  // in m_dossier; empty once renamed or removed
+    QByteArray m_temporaire;  // in m_dossier; empty while unnamed, and once renamed or removed
     int m_descripteur = -1;
-    bool m_protege = false;
+    EchecRemplacement m_echec = EchecRemplacement::Aucun;
+    int m_erreur = 0;
 };
 
 // Copies a regular file over `cible` as a FichierRemplacant: a failure leaves `cible` as it was. The bytes

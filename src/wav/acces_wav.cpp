@@ -139,17 +139,19 @@ QByteArray OctetsEntete(const EnteteWav& e)
 
 bool NomWav(const QString& NomFich) { return NomFich.right(3).toUpper() == QStringLiteral("WAV"); }
 
-FichierWav::FichierWav(const QString& NomFich)
-    : m_chemin(NomWav(NomFich) ? TrouverFichier(CheminLocal(NomFich)) : QString()),
+FichierWav::FichierWav(const QString& NomFich, OrigineChemin origine)
+    : m_chemin(!NomWav(NomFich)                    ? QString()
+               : origine == OrigineChemin::Systeme ? TrouverFichierChoisi(NomFich)
+                                                   : TrouverFichier(CheminLocal(NomFich))),
       m_ordinaire(m_chemin)
 {
     if (m_ordinaire.Ouvert())
         m_fichier.open(m_ordinaire.Descripteur(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle);
 }
 
-EnteteWav Lire_EnteteWav(Contexte& ctx, const QString& NomFich, std::uint64_t* tailleDonnees)
+EnteteWav Lire_EnteteWav(Contexte& ctx, const QString& NomFich, std::uint64_t* tailleDonnees, OrigineChemin origine)
 {
-    FichierWav fichier(NomFich);
+    FichierWav fichier(NomFich, origine);
     return Lire_EnteteWav_Verifie(ctx, fichier, tailleDonnees).value_or(EnteteWav{});
 }
 

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -786,13 +787,8 @@ void PrintTo(const EtatControle& e, std::ostream* os)
 // A drag of `fichiers` onto `cible`, at its middle, offering the file manager's usual actions.
 class Glisser {
 public:
-    Glisser(QWidget* cible, const QStringList& fichiers) : m_cible(cible)
-    {
-        QList<QUrl> adresses;
-        for (const QString& fichier : fichiers)
-            adresses << QUrl::fromLocalFile(fichier);
-        m_donnees.setUrls(adresses);
-    }
+    Glisser(QWidget* cible, const QList<QUrl>& adresses) : m_cible(cible) { m_donnees.setUrls(adresses); }
+    Glisser(QWidget* cible, const QStringList& fichiers) : Glisser(cible, Adresses(fichiers)) {}
 
     bool Entrer()
     {
@@ -814,6 +810,13 @@ public:
 
 private:
     static constexpr Qt::DropActions Actions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+    static QList<QUrl> Adresses(const QStringList& fichiers)
+    {
+        QList<QUrl> adresses;
+        for (const QString& fichier : fichiers)
+            adresses << QUrl::fromLocalFile(fichier);
+        return adresses;
+    }
     QPoint Milieu() const { return m_cible->rect().center(); }
 
     QWidget* m_cible;
@@ -836,7 +839,7 @@ TEST_F(FenetreConversion, DroppedWavFileIsTakenAsTheDialogsChoice)
     EXPECT_FALSE(Controle(QStringLiteral("TxtFichConvert"))->acceptDrops());
     for (const char* cible : {"TxtFichConvert", "Text3", "Picture1", "ImgBtn(0)", "Label3(2)"}) {
         SCOPED_TRACE(cible);
-        Glisser glisser(Controle(QString::fromUtf8(cible)), {wav});
+        Glisser glisser(Controle(QString::fromUtf8(cible)), QStringList{wav});
         ASSERT_TRUE(glisser.Entrer());
         EXPECT_EQ(glisser.Action(), Qt::CopyAction);
         ASSERT_TRUE(glisser.Deposer());
@@ -875,6 +878,68 @@ TEST_F(FenetreConversion, DroppedWavFileIsTakenAsTheDialogsChoice)
     EXPECT_EQ(Etats(fenetre), avant);
     EXPECT_TRUE(contexte.dialogues.messages.empty());
 }
+
+// Catches a drop of a file of this machine written with a host ("localhost", the machine's name, as some
+// programs write them) refused without a word, or another machine's file taken for a local one.
+TEST_F(FenetreConversion, DroppedAddressesOfThisMachineAreLocalFiles)
+{
+    const QString wav = EcrireWav(QStringLiteral("n w.wav"), Stereo16(1000), 4000);
+    const struct { QString hote; bool local; } cas[] = {
+        {QString(), true},
+        {QStringLiteral("localhost"), true},
+        {QStringLiteral("LocalHost"), true},
+        {QSysInfo::machineHostName(), true},
+        {QStringLiteral("autre-machine.example"), false},
+        {QStringLiteral("192.0.2.1"), false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.hote.toStdString());
+        if (c.hote.isEmpty() && &c != &cas[0])
+            continue;  // no machine name: nothing more to try
+        QUrl adresse;
+        adresse.setScheme(QStringLiteral("file"));
+        adresse.setHost(c.hote);
+        adresse.setPath(wav);
+        Glisser glisser(Controle(QStringLiteral("TxtFichConvert")), QList<QUrl>{adresse});
+        lecteur.journal.clear();
+        EXPECT_EQ(glisser.Entrer(), c.local);
+        EXPECT_EQ(glisser.Deposer(), c.local);
+        EXPECT_EQ(lecteur.journal, c.local ? (std::vector<QString>{QStringLiteral("Url ") + wav, QStringLiteral("Stop")})
+                                           : std::vector<QString>());
+    }
+    EXPECT_EQ(Valeurs(), (QStringList{"WAV PCM", "44100 Hz", "Stereo", "16 bits", "00:00"}));
+    EXPECT_TRUE(contexte.dialogues.messages.empty());
+}
+
+class NomChoisi : public FenetreConversion, public testing::WithParamInterface<const char*> {};
+
+// Catches a name the user may choose read as a corpus path: a hidden file refused, a '\\' taken for a
+// folder separator (the reader's box, or the file of that name in a folder read instead, the file box
+// showing what follows the '\\'); by the dialog or by a drop alike.
+TEST_P(NomChoisi, IsTakenAsItIs)
+{
+    ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("avant")));
+    const QString autre = EcrireWav(QStringLiteral("avant/apres.wav"), Entete(1, 1, 8000, 8, 8000));
+    const QString choisi = EcrireWav(QString::fromUtf8(GetParam()), Stereo16(441000));
+    const auto verifier = [&] {
+        EXPECT_EQ(Valeurs(), (QStringList{"WAV PCM", "44100 Hz", "Stereo", "16 bits", "00:10"}));
+        EXPECT_EQ(Controle<QLineEdit>(QStringLiteral("TxtFichConvert"))->text(), QString::fromUtf8(GetParam()));
+        EXPECT_EQ(lecteur.Url(), choisi);
+        EXPECT_TRUE(contexte.dialogues.messages.empty());
+    };
+    Ouvrir(choisi);
+    verifier();
+    Ouvrir(autre);
+    Glisser glisser(Controle(QStringLiteral("TxtFichConvert")), QStringList{choisi});
+    ASSERT_TRUE(glisser.Entrer());
+    ASSERT_TRUE(glisser.Deposer());
+    verifier();
+}
+
+INSTANTIATE_TEST_SUITE_P(FrmConvers, NomChoisi, testing::Values(".entretien.wav", "avant\\apres.wav"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param[0] == '.' ? "cache" : "barre_oblique_inverse");
+                         });
 
 // Catches a window drawn opaque outside the skin's outline (a black rectangle where the compositor
 // honours transparency) or transparent inside it, and an outline no longer shaping it.

@@ -4,6 +4,7 @@
 #include "support/fabrique_wav.h"
 #include "support/fake_affichage.h"
 #include "support/fichiers_test.h"
+#include "support/sync_en_echec.h"
 #include "wav/acces_wav.h"
 
 #include <QDir>
@@ -13,7 +14,11 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
 #include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace pavelin {
@@ -354,20 +359,41 @@ TEST_F(Conversion, DataChunkBehindMetadataChunks)
     EXPECT_EQ(sortie.mid(44), QByteArray("\xff\x00\x80", 3));
 }
 
-// Catches an output named from the name as given rather than from the file found: another case, or a '\\'
-// taken as part of a name.
-TEST_F(Conversion, OutputBesideTheFileFound)
+// Catches an output named from the name as given rather than from the file found in another case, or a
+// path the user chose read as a corpus path: a hidden file refused, a '\\' taken for a folder separator (the
+// file beside it in a folder of that name converted instead).
+TEST_F(Conversion, OutputBesideTheFileChosen)
 {
-    QDir(dossier.path()).mkdir(QStringLiteral("sons"));
-    Ecrire(QStringLiteral("sons/Entretien.wav"), FabriqueWav{}.Octets());
+    QDir(dossier.path()).mkpath(QStringLiteral("sons/avant"));
+    FabriqueWav silence, fort;
+    silence.Echantillons16({0, 0});
+    fort.Echantillons16({32767, 32767});
+    Ecrire(QStringLiteral("sons/avant/apres.wav"), fort.Octets());
+    for (const char* nom : {"Entretien.wav", ".entretien.wav", "avant\\apres.wav"})
+        Ecrire(QStringLiteral("sons/") + QString::fromUtf8(nom), silence.Octets());
+    const struct { const char* choisi; const char* sortie; } cas[] = {
+        {"ENTRETIEN.WAV", "Entretien_8b.Wav"},
+        {".entretien.wav", ".entretien_8b.Wav"},
+        {"avant\\apres.wav", "avant\\apres_8b.Wav"},
+    };
     QStringList importes;
     t.ctx.importerFichierSon = [&](const QString& nom) { importes << nom; };
     affichage.coche = true;
-    Convertir(Chemin(QStringLiteral("sons\\ENTRETIEN.WAV")));
-    EXPECT_EQ(Fichiers(), QStringList{QStringLiteral("sons")});
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.choisi);
+        importes.clear();
+        t.dialogues.messages.clear();
+        Convertir(Chemin(QStringLiteral("sons/") + QString::fromUtf8(c.choisi)));
+        ASSERT_EQ(t.dialogues.messages.size(), 1u);
+        EXPECT_EQ(t.dialogues.messages[0].style, 65);
+        const QString sortie = Chemin(QStringLiteral("sons/") + QString::fromUtf8(c.sortie));
+        EXPECT_EQ(importes, QStringList{sortie});
+        EXPECT_EQ(LireOctets(sortie).mid(44), QByteArray(1, '\x80'));
+    }
     EXPECT_EQ(Contenu(Chemin(QStringLiteral("sons"))),
-              (QStringList{QStringLiteral("Entretien.wav"), QStringLiteral("Entretien_8b.Wav")}));
-    EXPECT_EQ(importes, QStringList{Chemin(QStringLiteral("sons/Entretien_8b.Wav"))});
+              (QStringList{".entretien.wav", ".entretien_8b.Wav", "Entretien.wav", "Entretien_8b.Wav", "avant",
+                           "avant\\apres.wav", "avant\\apres_8b.Wav"}));
+    EXPECT_EQ(Contenu(Chemin(QStringLiteral("sons/avant"))), QStringList{"apres.wav"});
 }
 
 // Catches a refused file that still produces an output, a success box or a hand-over.
@@ -442,15 +468,18 @@ TEST_F(Conversion, TickedBoxHandsTheOutputToTheImportThenCloses)
 }
 
 // The style of the last box the conversion showed in the child, 200 when it showed none, 201 when the
-// failure box does not say why.
-int ConvertirEtDonnerLeStyle(Contexte& ctx, test::FakeDialogues& dialogues, AffichageConversion& affichage,
-                            const QString& chemin, const QString& raison)
+// failure box does not say why, 203 when it said so after converting where it could have before.
+int ConvertirEtDonnerLeStyle(Contexte& ctx, test::FakeDialogues& dialogues, FakeAffichage& affichage,
+                            const QString& chemin, const QString& raison, bool avantDeConvertir = false)
 {
     Convertir_Wav8b(ctx, chemin, affichage);
     if (dialogues.messages.empty())
         return 200;
     const test::MessageAffiche& dernier = dialogues.messages.back();
-    return dernier.texte.contains(raison) && dernier.titre == TitreConversion ? dernier.style : 201;
+    if (!dernier.texte.contains(raison) || dernier.titre != TitreConversion)
+        return 201;
+    const bool converti = std::count(affichage.visibilites.begin(), affichage.visibilites.end(), true) > 0;
+    return avantDeConvertir && converti ? 203 : dernier.style;
 }
 
 // Catches a disk that fills up (in the header, in a small last block, or mid-way) leaving a half-written
@@ -474,34 +503,106 @@ TEST_F(Conversion, DiskFullLeavesTheEarlierOutputIntact)
     }
 }
 
-// Catches a folder or an earlier output that cannot be written to being reported as success, with the
-// wrong reason, or leaving anything behind.
-TEST_F(Conversion, UnwritableTargetIsReported)
+// Catches an output that cannot be put in place reported as success, with another reason (a full disk),
+// only after the whole conversion, or leaving anything behind: a read-only folder or earlier output, a
+// folder at the output's name, another user's earlier output in a sticky shared folder.
+TEST_F(Conversion, AnOutputThatCannotBePutInPlaceIsReportedBeforeConverting)
 {
-    const auto lecture = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
-    const auto traversee = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
-    const auto ecriture = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
-    const struct { const char* nom; QFile::Permissions dossier; QFile::Permissions ancienne; const char* raison; } cas[] = {
-        {"read-only folder", lecture | traversee, lecture | QFile::WriteOwner, "ne peut pas être créé dans ce dossier"},
-        {"read-only earlier output", lecture | traversee | ecriture, lecture, "est protégé en écriture"},
+    enum Ancienne { Fichier, Dossier };
+    const struct { const char* nom; mode_t dossier; Ancienne ancienne; mode_t mode; bool autrui; const char* raison; } cas[] = {
+        {"read-only folder", 0555, Fichier, 0644, false, "ne peut pas être créé dans ce dossier"},
+        {"read-only earlier output", 0777, Fichier, 0444, false, "est protégé en écriture"},
+        {"folder at the output's name", 0777, Dossier, 0777, false, "un dossier porte le nom du fichier converti"},
+        {"another user's output in a sticky folder", 01777, Fichier, 0666, true,
+         "appartient à un autre utilisateur ; dans ce dossier partagé, lui seul peut le remplacer"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
+        if (c.autrui && geteuid() != 0) {
+            std::puts("  (another user's file needs root to make: case skipped)");
+            continue;
+        }
         const QString entree = Ecrire(QStringLiteral("ro.wav"), FabriqueWav{}.Octets());
-        const QString ancienne = Ecrire(QStringLiteral("ro_8b.Wav"), "ancien");
-        QFile::setPermissions(ancienne, c.ancienne);
-        QFile::setPermissions(dossier.path(), c.dossier);
+        const QString ancienne = Chemin(QStringLiteral("ro_8b.Wav"));
+        if (c.ancienne == Dossier)
+            ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("ro_8b.Wav")));
+        else
+            Ecrire(QStringLiteral("ro_8b.Wav"), "ancien");
+        if (c.autrui) {
+            ASSERT_EQ(::chown(QFile::encodeName(ancienne).constData(), 4243, 4243), 0);
+        }
+        ASSERT_EQ(::chmod(QFile::encodeName(ancienne).constData(), c.mode), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(dossier.path()).constData(), c.dossier), 0);
         const int style = DansUnEnfant([&] {
             if (!test::CommePersonneSiRoot())
                 return 202;
-            return ConvertirEtDonnerLeStyle(t.ctx, t.dialogues, affichage, entree, QString::fromUtf8(c.raison));
+            return ConvertirEtDonnerLeStyle(t.ctx, t.dialogues, affichage, entree, QString::fromUtf8(c.raison), true);
         });
-        QFile::setPermissions(dossier.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QFile::setPermissions(ancienne, QFile::ReadOwner | QFile::WriteOwner);
+        ASSERT_EQ(::chmod(QFile::encodeName(dossier.path()).constData(), 0700), 0);
         EXPECT_EQ(style, 16);
-        EXPECT_EQ(LireOctets(ancienne), "ancien");
+        if (c.ancienne == Fichier) {
+            EXPECT_EQ(LireOctets(ancienne), "ancien");
+        }
         EXPECT_EQ(Fichiers(), (QStringList{QStringLiteral("ro.wav"), QStringLiteral("ro_8b.Wav")}));
+        ASSERT_TRUE(c.ancienne == Dossier ? QDir(ancienne).removeRecursively() : QFile::remove(ancienne));
     }
+}
+
+// Catches the folder removed during the conversion reported as a full disk.
+TEST_F(Conversion, AFolderRemovedDuringTheConversionIsSaidSo)
+{
+    ASSERT_TRUE(QDir(dossier.path()).mkdir(QStringLiteral("sous")));
+    FabriqueWav wav;
+    wav.canaux = 1;
+    wav.echantillons = QByteArray(2 * 100000, '\x10');
+    const QString entree = Ecrire(QStringLiteral("sous/parti.wav"), wav.Octets());
+    affichage.surRepeindre = [&] { QDir(Chemin(QStringLiteral("sous"))).removeRecursively(); };
+    Convertir(entree);
+    ASSERT_EQ(t.dialogues.messages.size(), 1u);
+    EXPECT_EQ(t.dialogues.messages[0].style, 16);
+    EXPECT_EQ(t.dialogues.messages[0].texte,
+              QStringLiteral("La conversion a échoué : le dossier du fichier converti a été supprimé pendant la "
+                             "conversion.\rAucun fichier existant n'a été modifié."));
+    EXPECT_EQ(Fichiers(), QStringList());
+}
+
+// Catches a folder whose sync fails after the output replaced the old one told as "nothing was changed".
+TEST_F(Conversion, AFailedFolderSyncAfterTheRenameSaysTheOutputIsInPlace)
+{
+    const QString entree = Ecrire(QStringLiteral("s.wav"), FabriqueWav{}.Echantillons16({0, 0}).Octets());
+    Ecrire(QStringLiteral("s_8b.Wav"), "ancien");
+    {
+        const test::SyncEnEchec echec(S_IFDIR, EIO);
+        Convertir(entree);
+    }
+    ASSERT_EQ(t.dialogues.messages.size(), 1u);
+    EXPECT_EQ(t.dialogues.messages[0].style, 48);
+    EXPECT_EQ(t.dialogues.messages[0].titre, TitreConversion);
+    EXPECT_EQ(t.dialogues.messages[0].texte,
+              QStringLiteral("Le fichier converti est en place, mais son dossier n'a pas pu être synchronisé : il "
+                             "n'est peut-être pas encore sur le disque."));
+    EXPECT_EQ(LireOctets(Chemin(QStringLiteral("s_8b.Wav"))).size(), 45);
+    EXPECT_EQ(affichage.visibilites.back(), false);
+}
+
+// Catches a conversion killed mid-way (kill -9, a power cut, the session's end) that leaves its temporary
+// file, as large as what was written, in the user's folder.
+TEST_F(Conversion, AKilledConversionLeavesOnlyTheInput)
+{
+    FabriqueWav wav;
+    wav.canaux = 1;
+    wav.echantillons = QByteArray(2 * 3000000, '\x10');
+    const QString entree = Ecrire(QStringLiteral("tue.wav"), wav.Octets());
+    const int code = DansUnEnfant([&] {
+        affichage.surRepeindre = [&] {
+            if (affichage.repeints == 60)  // two blocks written, the third converting
+                ::kill(::getpid(), SIGKILL);
+        };
+        Convertir(entree);
+        return 0;
+    });
+    EXPECT_EQ(code, 128 + SIGKILL);
+    EXPECT_EQ(Fichiers(), QStringList{QStringLiteral("tue.wav")});
 }
 
 // Catches an input that shrinks mid-way being padded with zeros and reported as a success.

@@ -1,11 +1,14 @@
 #include "shared/fichier_texte.h"
 
 #include "support/fichiers_test.h"
+#include "support/sync_en_echec.h"
 
 #include <QHash>
 #include <QStringDecoder>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace pavelin {
 namespace {
@@ -158,6 +161,23 @@ TEST(FichierTexte, AFailedWriteLeavesTheOldFileWhole)
     EXPECT_EQ(resultat.echec, ResultatEcriture::Ecriture);
     EXPECT_EQ(LireOctets(chemin), QByteArray("ancien\r\n"));
     EXPECT_EQ(Contenu(dossier.path()), QStringList{"f.txt"});
+}
+
+// Catches a text file whose folder's sync failed after the rename told "il n'a pas été modifié": it was.
+TEST(FichierTexte, AFailedFolderSyncSaysTheFileIsWritten)
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath("f.txt");
+    ASSERT_TRUE(EcrireOctets(chemin, "ancien\r\n"));
+    ResultatEcriture resultat;
+    {
+        const test::SyncEnEchec echec(S_IFDIR, EIO);
+        resultat = EcrireFichierTexte(chemin, {QStringLiteral("nouveau")});
+    }
+    EXPECT_EQ(resultat.echec, ResultatEcriture::Ecriture);
+    EXPECT_EQ(resultat.message, QStringLiteral("Le fichier %1 est enregistré, mais son dossier n'a pas pu être "
+                                               "synchronisé : il n'est peut-être pas encore sur le disque.").arg(chemin));
+    EXPECT_EQ(LireOctets(chemin), QByteArray("nouveau\r\n"));
 }
 
 // Catches a text file the user may not write (a corpus file, the recent list) replaced because its folder

@@ -3,16 +3,24 @@
 #include "shared/fichier_ecoute.h"
 #include "shared/fichier_texte.h"
 #include "support/fichiers_test.h"
+#include "support/sync_en_echec.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QProcess>
 #include <algorithm>
 #include <atomic>
+#include <cstdarg>
 #include <cerrno>
 #include <dirent.h>
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/xattr.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <csignal>
+#include <optional>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -45,25 +53,22 @@ extern "C" DIR* opendir(const char* nom)
     return systeme(nom);
 }
 
-// While set to S_IFREG or S_IFDIR, fsync fails with syncErreur on a file, or a folder, as a network or
-// quota file system's may; the folders synced are counted.
-static std::atomic<mode_t> syncRefuse{0};
-static std::atomic<int> syncErreur{0};
-static std::atomic<int> dossiersSynchronises{0};
+// While set, openat refuses unnamed files, as a file system without them does.
+static std::atomic<bool> sansFichierAnonyme{false};
 
-extern "C" int fsync(int descripteur)
+extern "C" int openat(int dossier, const char* nom, int options, ...)
 {
-    using Fsync = int (*)(int);
-    static const auto systeme = reinterpret_cast<Fsync>(dlsym(RTLD_NEXT, "fsync"));
-    struct stat etat {};
-    const mode_t type = ::fstat(descripteur, &etat) == 0 ? etat.st_mode & S_IFMT : 0;
-    if (type == S_IFDIR)
-        ++dossiersSynchronises;
-    if (type != 0 && type == syncRefuse) {
-        errno = syncErreur;
+    using Openat = int (*)(int, const char*, int, ...);
+    static const auto systeme = reinterpret_cast<Openat>(dlsym(RTLD_NEXT, "openat"));
+    va_list arguments;
+    va_start(arguments, options);
+    const mode_t mode = (options & O_CREAT) || (options & O_TMPFILE) == O_TMPFILE ? va_arg(arguments, mode_t) : 0;
+    va_end(arguments);
+    if (sansFichierAnonyme && (options & O_TMPFILE) == O_TMPFILE) {
+        errno = EOPNOTSUPP;
         return -1;
     }
-    return systeme(descripteur);
+    return systeme(dossier, nom, options, mode);
 }
 
 namespace pavelin {
@@ -363,18 +368,26 @@ private:
     mode_t m_avant;
 };
 
-// While this lives, fsync fails with `erreur` on a file, or a folder, of the kind `type`.
-class SyncEnEchec {
+// While this lives, the writers meet a file system without unnamed files, and write under a temporary name.
+class SansFichierAnonyme {
 public:
-    SyncEnEchec(mode_t type, int erreur)
-    {
-        syncErreur = erreur;
-        syncRefuse = type;
-    }
-    ~SyncEnEchec() { syncRefuse = 0; }
-    SyncEnEchec(const SyncEnEchec&) = delete;
-    SyncEnEchec& operator=(const SyncEnEchec&) = delete;
+    SansFichierAnonyme() { sansFichierAnonyme = true; }
+    ~SansFichierAnonyme() { sansFichierAnonyme = false; }
+    SansFichierAnonyme(const SansFichierAnonyme&) = delete;
+    SansFichierAnonyme& operator=(const SansFichierAnonyme&) = delete;
 };
+
+// A file's or a folder's ACL as the kernel keeps it (`attribut`: "access" or "default"); empty for none.
+QByteArray Acl(const QString& chemin, const char* attribut)
+{
+    QByteArray valeur(1024, '\0');
+    const ssize_t taille = ::getxattr(QFile::encodeName(chemin).constData(),
+                                      (QByteArray("system.posix_acl_") + attribut).constData(), valeur.data(), valeur.size());
+    return valeur.first(std::max<ssize_t>(taille, 0));
+}
+
+// Runs setfacl with these arguments; false when it failed or is missing.
+bool Setfacl(const QStringList& arguments) { return QProcess::execute(QStringLiteral("setfacl"), arguments) == 0; }
 
 mode_t ModeDe(const QString& chemin)
 {
@@ -513,19 +526,19 @@ TEST_P(RemplacementDuNom, AFailedSyncIsAFailedWriteAndTheFolderIsSynced)
 {
     ASSERT_TRUE(EcrireOctets(d.filePath("cible.wav"), "ancien"));
     {
-        const SyncEnEchec echec(S_IFREG, EIO);
+        const test::SyncEnEchec echec(S_IFREG, EIO);
         EXPECT_FALSE(Ecrire("cible.wav"));
     }
     EXPECT_EQ(LireOctets(d.filePath("cible.wav")), "ancien");
     EXPECT_EQ(Contenu(d.path()), QStringList{"cible.wav"});
-    dossiersSynchronises = 0;
+    test::dossiersSynchronises = 0;
     {
         // A file system that cannot sync at all has nothing to report.
-        const SyncEnEchec echec(S_IFREG, EINVAL);
+        const test::SyncEnEchec echec(S_IFREG, EINVAL);
         EXPECT_TRUE(Ecrire("cible.wav"));
     }
     EXPECT_EQ(LireOctets(d.filePath("cible.wav")), "nouveau");
-    EXPECT_EQ(dossiersSynchronises.load(), 1);
+    EXPECT_EQ(test::dossiersSynchronises.load(), 1);
 }
 
 // Catches a temporary name made of the name and more, past what a folder takes: a name of 247 to 255
@@ -545,11 +558,59 @@ TEST_P(RemplacementDuNom, AnyNameTheFolderTakesCanBeWritten)
     EXPECT_EQ(Contenu(d.path()), noms);
 }
 
+// Catches a new file that does not get what the folder gives any new file, its default ACL: a shared
+// folder's group write right narrowed by the umask (644 where any other new file comes out 664), named
+// entries lost; a replaced file that loses its own ACL, or takes the folder's where it had none.
+TEST_P(RemplacementDuNom, TakesTheFoldersDefaultAclOrKeepsTheOldFilesAcl)
+{
+    const Umask masque(022);
+    const struct { const char* dossier; const char* defaut; } dossiers[] = {
+        {"groupe", "d:u::rwx,d:g::rwx,d:o::rx"},
+        {"nomme", "d:u::rwx,d:g::rx,d:g:4242:rwx,d:o::-"},
+    };
+    for (const auto& c : dossiers) {
+        SCOPED_TRACE(c.dossier);
+        const QString sous = d.filePath(c.dossier);
+        ASSERT_TRUE(QDir(d.path()).mkdir(c.dossier));
+        if (!Setfacl({QStringLiteral("-m"), QString::fromUtf8(c.defaut), sous}))
+            GTEST_SKIP() << "setfacl (Debian package acl) is missing or this file system keeps no ACL";
+        ASSERT_FALSE(Acl(sous, "default").isEmpty());
+        // What the kernel gives any new file of the folder.
+        const int temoin = ::open(QFile::encodeName(sous + "/temoin").constData(), O_CREAT | O_WRONLY, 0666);
+        ASSERT_GE(temoin, 0);
+        ::close(temoin);
+        EXPECT_TRUE(Ecrire(QStringLiteral("%1/neuf.wav").arg(c.dossier)));
+        EXPECT_EQ(ModeDe(sous + "/neuf.wav"), ModeDe(sous + "/temoin"));
+        EXPECT_EQ(Acl(sous + "/neuf.wav", "access"), Acl(sous + "/temoin", "access"));
+
+        for (const char* nom : {"avec_acl.wav", "sans_acl.wav"})
+            ASSERT_TRUE(EcrireOctets(sous + '/' + nom, "ancien"));
+        ASSERT_TRUE(Setfacl({QStringLiteral("-m"), QStringLiteral("u::rw,g:4243:r,m::rw,o::-"), sous + "/avec_acl.wav"}));
+        ASSERT_TRUE(Setfacl({QStringLiteral("-b"), sous + "/sans_acl.wav"}));
+        ASSERT_EQ(::chmod(QFile::encodeName(sous + "/sans_acl.wav").constData(), 0640), 0);
+        for (const char* nom : {"avec_acl.wav", "sans_acl.wav"}) {
+            SCOPED_TRACE(nom);
+            const QString chemin = sous + '/' + nom;
+            const QByteArray acl = Acl(chemin, "access");
+            const mode_t mode = ModeDe(chemin);
+            EXPECT_TRUE(Ecrire(QStringLiteral("%1/%2").arg(c.dossier, nom)));
+            EXPECT_EQ(LireOctets(chemin), "nouveau");
+            EXPECT_EQ(Acl(chemin, "access"), acl);
+            EXPECT_EQ(ModeDe(chemin), mode);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Ecritures, RemplacementDuNom,
     testing::Values(Remplacement{"CopierFichier", [](const QString& source, const QString& cible) { return CopierFichier(source, cible); }},
                     Remplacement{"RemplacerFichier",
-                                 [](const QString&, const QString& cible) { return RemplacerFichier(cible, "nouveau"); }}),
+                                 [](const QString&, const QString& cible) { return RemplacerFichier(cible, "nouveau"); }},
+                    Remplacement{"RemplacerFichierSansFichierAnonyme",
+                                 [](const QString&, const QString& cible) {
+                                     const SansFichierAnonyme nomme;
+                                     return RemplacerFichier(cible, "nouveau");
+                                 }}),
     [](const testing::TestParamInfo<Remplacement>& info) { return std::string(info.param.nom); });
 
 // Catches a temporary file that others may open while it is written, before it gets its final mode:
@@ -567,6 +628,74 @@ TEST(FichierRemplacant, TheTemporaryFileIsOpenToItsWriterAlone)
         ASSERT_EQ(::fstat(fichier.Descripteur(), &etat), 0);
         EXPECT_EQ(etat.st_mode & 077, 0u);
     }
+}
+
+// Catches a writer killed mid-way (kill -9, a power cut, the session's end) that leaves its temporary
+// file, as large as what was written, in the user's folder; or, where the file system has no unnamed files,
+// a leftover that the next writer never removes, or removes while it may be another writer's in flight
+// (recent, locked), not surely one (another name, mode, owner, kind, a second link).
+TEST(FichierRemplacant, AKilledWriterLeavesNothingOrWhatTheNextWriterRemoves)
+{
+    QTemporaryDir d;
+    const auto tuerEnEcrivant = [&](bool nomme) {
+        return DansUnEnfant([&] {
+            std::optional<SansFichierAnonyme> sansAnonyme;
+            if (nomme)
+                sansAnonyme.emplace();
+            FichierRemplacant fichier(d.filePath("cible.wav"));
+            const QByteArray octets(1 << 20, 'x');
+            if (!fichier.Ecrire(octets.constData(), octets.size()))
+                return 1;
+            ::kill(::getpid(), SIGKILL);
+            return 2;
+        });
+    };
+    EXPECT_EQ(tuerEnEcrivant(false), 128 + SIGKILL);
+    EXPECT_EQ(Contenu(d.path()), QStringList());
+
+    EXPECT_EQ(tuerEnEcrivant(true), 128 + SIGKILL);
+    const QStringList restes = Contenu(d.path());
+    ASSERT_EQ(restes.size(), 1);
+    const QString abandonne = restes[0];
+
+    // Left as a writer would have: private, and, but for the recent ones, untouched for two hours.
+    const char* const gardes[] = {".pavelin-r3c3nt", ".pavelin-v3rr0u", ".pavelin-pub1c", ".pavelin-autre",
+                                  ".pavelin-d0ss", ".pavelin-l1en", ".pavelin-MAJ", ".pavelin-12345678",
+                                  ".pavelin-", ".pavelin-a.wav"};
+    for (const char* nom : gardes) {
+        if (QByteArrayView(nom) == ".pavelin-d0ss")
+            ASSERT_TRUE(QDir(d.path()).mkdir(nom));
+        else
+            ASSERT_TRUE(EcrireOctets(d.filePath(nom), "reste"));
+        ASSERT_EQ(::chmod(QFile::encodeName(d.filePath(nom)).constData(), 0600), 0);
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(d.filePath(".pavelin-pub1c")).constData(), 0644), 0);
+    ASSERT_EQ(::link(QFile::encodeName(d.filePath(".pavelin-l1en")).constData(),
+                     QFile::encodeName(d.filePath("copie")).constData()), 0);
+    if (geteuid() == 0) {
+        ASSERT_EQ(::chown(QFile::encodeName(d.filePath(".pavelin-autre")).constData(), 4243, 4243), 0);
+    } else {
+        ASSERT_TRUE(QFile::remove(d.filePath(".pavelin-autre")));  // no other owner can be given
+    }
+    for (const QString& nom : Contenu(d.path())) {
+        if (nom == QLatin1String(".pavelin-r3c3nt"))
+            continue;
+        const timespec ilYADeuxHeures[2] = {{::time(nullptr) - 7200, 0}, {::time(nullptr) - 7200, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(d.filePath(nom)).constData(), ilYADeuxHeures,
+                              AT_SYMLINK_NOFOLLOW), 0);
+    }
+    // A writer still at it holds its file locked.
+    const int verrou = ::open(QFile::encodeName(d.filePath(".pavelin-v3rr0u")).constData(), O_RDONLY);
+    ASSERT_EQ(::flock(verrou, LOCK_EX), 0);
+
+    const QStringList avant = Contenu(d.path());
+    EXPECT_TRUE(RemplacerFichier(d.filePath("cible.wav"), "nouveau"));
+    ::close(verrou);
+    QStringList attendu = avant;
+    attendu.removeOne(abandonne);
+    attendu.append("cible.wav");
+    attendu.sort();
+    EXPECT_EQ(Contenu(d.path()), attendu);
 }
 
 // Catches a temporary file renamed or removed through its folder's path after that path was re-pointed
