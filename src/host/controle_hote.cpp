@@ -175,20 +175,12 @@ ControleHote& ControleHote::Height(double v)
     return Dimension(&ProprietesCourantes::Height, v, "Height", GenresPermis("Height"));
 }
 
-// A picture box's surface follows its size, within what the model can make into pixels.
+// A picture box's surface follows its size.
 ControleHote& ControleHote::Dimension(double ProprietesCourantes::*dimension, double v, const char* membre,
                                       unsigned genres)
 {
     ElementHote& e = Element(membre, genres);
-    const double longueur = Longueur(v, membre);
-    if (e.dessin) {
-        // The size it would take, refused before anything is written.
-        double largeur = e.c.Width, hauteur = e.c.Height;
-        (dimension == &ProprietesCourantes::Width ? largeur : hauteur) = longueur;
-        if (!ZoneDessin::TailleTenable(largeur, hauteur))
-            Refuser(membre, QStringLiteral("Image trop grande (%1 x %2 twips)").arg(TexteNombre(largeur), TexteNombre(hauteur)));
-    }
-    e.c.*dimension = longueur;
+    e.c.*dimension = Longueur(v, membre);
     if (e.dessin)
         e.dessin->Redimensionner(e.c.Width, e.c.Height);
     return *this;
@@ -363,7 +355,14 @@ ControleHote& ControleHote::ZOrder(int position)
 PROPRIETE(bool, AutoRedraw, RARE)
 double ControleHote::ScaleWidth() const { return ELEMENT("ScaleWidth").c.Width; }
 double ControleHote::ScaleHeight() const { return ELEMENT("ScaleHeight").c.Height; }
-QImage ControleHote::Image() const { return ELEMENT("Image").dessin->Raster(); }
+QImage ControleHote::Image() const
+{
+    const ZoneDessin& dessin = *ELEMENT("Image").dessin;
+    const QSize taille = dessin.Taille();
+    if (!dessin.RasterTenable())
+        Refuser("Image", QStringLiteral("Image trop grande (%1 x %2 pixels)").arg(taille.width()).arg(taille.height()));
+    return dessin.Raster();
+}
 double ControleHote::CurrentX() const { return ELEMENT("CurrentX").dessin->CurrentX(); }
 double ControleHote::CurrentY() const { return ELEMENT("CurrentY").dessin->CurrentY(); }
 const std::vector<OperationDessin>& ControleHote::Journal() const { return ELEMENT("Journal").dessin->Journal(); }
