@@ -61,20 +61,20 @@ void SignalerSonNonCharge(Contexte& ctx)
                          Dialogues::Critique, TitreProgramme);
 }
 
-// Sizes are read as unsigned, as the conversion reads them: 2 GiB or more is no negative size.
-double DureeDuSon(const EnteteWav& entete)
+// From the data's whole size, which TailleData cannot hold in an RF64 file; the rate is read as unsigned,
+// as the conversion reads it.
+double DureeDuSon(std::uint64_t tailleDonnees, const EnteteWav& entete)
 {
-    const auto octets = static_cast<std::uint32_t>(entete.TailleData);
     const auto debit = static_cast<std::uint32_t>(entete.OctetsParSec);
-    return octets / static_cast<double>(debit);
+    return static_cast<double>(tailleDonnees) / debit;
 }
 
-// The header into Entete. False, after a box, when it cannot be read (the reader's own box) or gives no
-// duration (no byte rate).
-bool LireEntete(Contexte& ctx, const QString& NomFich)
+// The header into Entete and the data's whole size into tailleDonnees. False, after a box, when it cannot
+// be read (the reader's own box) or gives no duration (no byte rate).
+bool LireEntete(Contexte& ctx, const QString& NomFich, std::uint64_t& tailleDonnees)
 {
     FichierWav fichier(NomFich);
-    const std::optional<EnteteWav> entete = Lire_EnteteWav_Verifie(ctx, fichier);
+    const std::optional<EnteteWav> entete = Lire_EnteteWav_Verifie(ctx, fichier, &tailleDonnees);
     ctx.Entete = entete.value_or(EnteteWav{});
     if (!entete)
         return false;
@@ -294,7 +294,8 @@ void Importer_FichierSon(Contexte& ctx, QString& NomFich, const QString& dossier
         return;
     if (NomFich.isEmpty() && !ChoisirFichierSon(ctx, NomFich))
         return;
-    if (!LireEntete(ctx, NomFich) || !ProposerConversion(ctx, ctx.Entete, dossierProgramme))
+    std::uint64_t tailleDonnees = 0;
+    if (!LireEntete(ctx, NomFich, tailleDonnees) || !ProposerConversion(ctx, ctx.Entete, dossierProgramme))
         return;
     const QString NomCourt = NomDeFichier(NomFich);
     if (!NomEnregistrable(ctx, NomCourt))
@@ -321,13 +322,13 @@ void Importer_FichierSon(Contexte& ctx, QString& NomFich, const QString& dossier
     if (!dansLeCorpus) {
         const Copie copie = CopierDansLeCorpus(ctx, principal, source, son, !present.isEmpty(), NomCourt);
         // The file kept in the corpus folder is the one imported: the duration is its own.
-        if (copie == Copie::Echouee || (copie == Copie::FichierGarde && !LireEntete(ctx, son)))
+        if (copie == Copie::Echouee || (copie == Copie::FichierGarde && !LireEntete(ctx, son, tailleDonnees)))
             return;
     }
 
     principal.MousePointer(FenetreHote::Sablier);
     const bool charge = LecteurCharge(ctx, son);
-    ctx.son.DureeSon = DureeDuSon(ctx.Entete);
+    ctx.son.DureeSon = DureeDuSon(tailleDonnees, ctx.Entete);
     if (!charge) {
         SignalerSonNonCharge(ctx);
         return;

@@ -709,6 +709,24 @@ TEST_F(Import, ATranscriptionAlreadyThereIsLeftAsItIs)
     ExpectImporte("x.wav");
 }
 
+// Catches the duration taken from the record's 32-bit data size where an RF64 sound's passes it (5 GiB of 8-bit
+// mono at 8,000 Hz: 671,088.64 s, not the 536,870.91 s of 0xFFFFFFFF bytes).
+TEST_F(Import, AnRf64SoundPast4GiBGetsItsWholeDuration)
+{
+    FabriqueWav wav;
+    wav.rf64 = true;
+    wav.canaux = 1;
+    wav.bits = 8;
+    wav.frequence = 8000;
+    wav.tailleDataAnnoncee = 5LL << 30;
+    const QString son = DansLeCorpus("x.wav", wav.Octets());
+    QFile fichier(son);
+    ASSERT_TRUE(fichier.resize(fichier.size() + wav.tailleDataAnnoncee));  // the samples, a hole
+    Importer(son);
+    EXPECT_FLOAT_EQ(c.corpus().Entretiens[2].Duree, 671088.64f);
+    ExpectImporte("x.wav");
+}
+
 // Catches a path without a folder taken as lying in the corpus folder: it is outside it, and read from
 // the working folder.
 TEST_F(Import, APathWithoutAFolderIsOutsideTheCorpus)
