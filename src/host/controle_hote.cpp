@@ -75,8 +75,8 @@ QString TexteNombre(double nombre)
 
 // Where a property is kept: among the element's own values (COURANTE), or among those it shares with
 // its template until it writes one (RARE, and PARTICULIERE for those of a few kinds of control).
-#define LU_COURANTE(e, Nom) (e).c.Nom
-#define ECRIT_COURANTE(e, Nom) (e).c.Nom
+#define LU_COURANTE(e, Nom) (e).Nom
+#define ECRIT_COURANTE(e, Nom) (e).Nom
 #define LU_RARE(e, Nom) (e).r->Nom
 #define ECRIT_RARE(e, Nom) (e).Rares().Nom
 #define LU_PARTICULIERE(e, Nom) (e).r->p->Nom
@@ -96,8 +96,9 @@ QString TexteNombre(double nombre)
 #define ELEMENT(membre) Element(membre, GenresPermis(membre))
 
 
-ControleHote::ControleHote(FenetreHote& fenetre, const QString& nom, int index, ElementHote& element)
-    : m_fenetre(&fenetre), m_nom(nom), m_index(index), m_element(&element), m_version(fenetre.Version())
+ControleHote::ControleHote(FenetreHote& fenetre, const QString& nom, int index, NumeroElement element)
+    : m_fenetre(&fenetre), m_nom(nom), m_index(index), m_element(&fenetre.De(element)), m_numero(element),
+      m_version(fenetre.Version())
 {
 }
 
@@ -112,10 +113,10 @@ inline ElementHote& ControleHote::Trouve() const
 
 ElementHote& ControleHote::Retrouver() const
 {
-    ElementHote& e = m_fenetre->Element(m_nom, m_index);
-    m_element = &e;
+    m_numero = m_fenetre->Element(m_nom, m_index);
+    m_element = &m_fenetre->De(m_numero);
     m_version = m_fenetre->Version();
-    return e;
+    return *m_element;
 }
 
 inline ElementHote& ControleHote::Element(const char* membre, unsigned genres) const
@@ -162,39 +163,46 @@ GenreControle ControleHote::Genre() const { return Trouve().genre; }
 
 PROPRIETE_PLACE(Left, COURANTE)
 PROPRIETE_PLACE(Top, COURANTE)
-double ControleHote::Width() const { return ELEMENT("Width").c.Width; }
-double ControleHote::Height() const { return ELEMENT("Height").c.Height; }
+double ControleHote::Width() const { return ELEMENT("Width").Width; }
+double ControleHote::Height() const { return ELEMENT("Height").Height; }
 
 ControleHote& ControleHote::Width(double v)
 {
-    return Dimension(&ProprietesCourantes::Width, v, "Width", GenresPermis("Width"));
+    return Dimension(&ElementHote::Width, v, "Width", GenresPermis("Width"));
 }
 
 ControleHote& ControleHote::Height(double v)
 {
-    return Dimension(&ProprietesCourantes::Height, v, "Height", GenresPermis("Height"));
+    return Dimension(&ElementHote::Height, v, "Height", GenresPermis("Height"));
 }
 
 // A picture box's surface follows its size, within what the model can make into pixels.
-ControleHote& ControleHote::Dimension(double ProprietesCourantes::*dimension, double v, const char* membre,
-                                      unsigned genres)
+ControleHote& ControleHote::Dimension(double ElementHote::*dimension, double v, const char* membre, unsigned genres)
 {
     ElementHote& e = Element(membre, genres);
     const double longueur = Longueur(v, membre);
-    if (e.dessin) {
+    const bool dessin = e.genre == GenreControle::PictureBox;
+    if (dessin) {
         // The size it would take, refused before anything is written.
-        double largeur = e.c.Width, hauteur = e.c.Height;
-        (dimension == &ProprietesCourantes::Width ? largeur : hauteur) = longueur;
+        double largeur = e.Width, hauteur = e.Height;
+        (dimension == &ElementHote::Width ? largeur : hauteur) = longueur;
         if (!ZoneDessin::TailleTenable(largeur, hauteur))
             Refuser(membre, QStringLiteral("Image trop grande (%1 x %2 twips)").arg(TexteNombre(largeur), TexteNombre(hauteur)));
     }
-    e.c.*dimension = longueur;
-    if (e.dessin)
-        e.dessin->Redimensionner(e.c.Width, e.c.Height);
+    e.*dimension = longueur;
+    if (dessin)
+        Dessin().Redimensionner(e.Width, e.Height);
     return *this;
 }
 
-PROPRIETE(bool, Visible, COURANTE)
+ZoneDessin& ControleHote::Dessin() const { return m_fenetre->Dessin(m_numero); }
+
+bool ControleHote::Visible() const { return ELEMENT("Visible").Visible; }
+ControleHote& ControleHote::Visible(bool v)
+{
+    ELEMENT("Visible").Visible = v;
+    return *this;
+}
 
 // ---- texts ---------------------------------------------------------------------------------
 
@@ -222,53 +230,71 @@ void ControleHote::AjusterTaille(ElementHote& e)
     double largeur = 0;
     for (const QString& ligne : lignes)
         largeur = std::max(largeur, modele.MesurerTexte(ligne, police));
-    e.c.Width = largeur;
-    e.c.Height = modele.HauteurLigne(police) * lignes.size();
+    e.Width = largeur;
+    e.Height = modele.HauteurLigne(police) * lignes.size();
 }
 
-PROPRIETE_TEXTE(Tag, COURANTE)
+QString ControleHote::Tag() const { return m_fenetre->Textes().Texte(ELEMENT("Tag").Tag); }
+
+ControleHote& ControleHote::Tag(const QString& v)
+{
+    ElementHote& e = ELEMENT("Tag");
+    return RemplacerTag(e, m_fenetre->Textes().Prendre(v));
+}
+
 ControleHote& ControleHote::Tag(double nombre)
 {
-    if (nombre >= 0 && nombre < ModeleHote::EntiersRetenus && nombre == std::trunc(nombre))
-        return Tag(m_fenetre->Modele().TexteEntier(static_cast<int>(nombre)));
+    if (nombre >= 0 && nombre < ModeleHote::EntiersRetenus && nombre == std::trunc(nombre)) {
+        ElementHote& e = ELEMENT("Tag");
+        const int entier = static_cast<int>(nombre);
+        return RemplacerTag(e, m_fenetre->Textes().PrendreEntier(entier, m_fenetre->Modele().TexteEntier(entier)));
+    }
     return Tag(TexteNombre(nombre));
+}
+
+// n: the new Tag's text, already taken.
+ControleHote& ControleHote::RemplacerTag(ElementHote& e, std::uint32_t n)
+{
+    m_fenetre->Textes().Lacher(e.Tag);
+    e.Tag = n;
+    return *this;
 }
 
 PROPRIETE_TEXTE(ToolTipText, RARE)
 
 // ---- colours and pens ----------------------------------------------------------------------
 
-Couleur ControleHote::BackColor() const { return ELEMENT("BackColor").c.BackColor; }
+Couleur ControleHote::BackColor() const { return ELEMENT("BackColor").BackColor; }
 
 ControleHote& ControleHote::BackColor(Couleur v)
 {
     ElementHote& e = ELEMENT("BackColor");
-    e.c.BackColor = v;
-    if (e.dessin)
-        e.dessin->Effacer(e.c.BackColor, e.r->Picture);
+    e.BackColor = v;
+    if (e.genre == GenreControle::PictureBox)
+        Dessin().Effacer(e.BackColor, e.r->Picture);
     return *this;
 }
 
 PROPRIETE(Couleur, ForeColor, RARE)
 PROPRIETE(Couleur, BorderColor, RARE)
 
-int ControleHote::BackStyle() const { return ELEMENT("BackStyle").c.BackStyle; }
+int ControleHote::BackStyle() const { return ELEMENT("BackStyle").BackStyle; }
 ControleHote& ControleHote::BackStyle(int v)
 {
     ElementHote& e = ELEMENT("BackStyle");
     if (v != 0 && v != 1)
         Refuser("BackStyle", QStringLiteral("Valeur de propriété non valide (%1)").arg(v));
-    e.c.BackStyle = static_cast<std::int8_t>(v);
+    e.BackStyle = static_cast<std::uint8_t>(v);
     return *this;
 }
 
-int ControleHote::DrawMode() const { return ELEMENT("DrawMode").c.DrawMode; }
+int ControleHote::DrawMode() const { return ELEMENT("DrawMode").DrawMode; }
 ControleHote& ControleHote::DrawMode(int v)
 {
     ElementHote& e = ELEMENT("DrawMode");
     if (v < 1 || v > 16)
         Refuser("DrawMode", QStringLiteral("Valeur de propriété non valide (%1)").arg(v));
-    e.c.DrawMode = static_cast<std::int8_t>(v);
+    e.DrawMode = static_cast<std::uint8_t>(v);
     return *this;
 }
 
@@ -289,11 +315,11 @@ ControleHote& ControleHote::Picture(const ImageHote& v)
 {
     ElementHote& e = ELEMENT("Picture");
     e.Rares().Picture = v;
-    if (e.dessin)
-        e.dessin->Effacer(e.c.BackColor, e.r->Picture);
+    if (e.genre == GenreControle::PictureBox)
+        Dessin().Effacer(e.BackColor, e.r->Picture);
     if (e.genre == GenreControle::Image && !e.r->Stretch && !v.isNull()) {
-        e.c.Width = v.Taille().width() * ZoneDessin::TwipsParPixel;
-        e.c.Height = v.Taille().height() * ZoneDessin::TwipsParPixel;
+        e.Width = v.Taille().width() * ZoneDessin::TwipsParPixel;
+        e.Height = v.Taille().height() * ZoneDessin::TwipsParPixel;
     }
     return *this;
 }
@@ -351,28 +377,31 @@ PROPRIETE_POLICE(bool, bool, FontBold)
 
 ControleHote& ControleHote::ZOrder(int position)
 {
-    ElementHote& e = ELEMENT("ZOrder");
+    ELEMENT("ZOrder");
     if (position != 0 && position != 1)
         Refuser("ZOrder", QStringLiteral("Valeur de propriété non valide (%1)").arg(position));
-    m_fenetre->Placer(e, position);
+    m_fenetre->Placer(m_numero, position);
     return *this;
 }
 
 // ---- picture boxes -------------------------------------------------------------------------
 
 PROPRIETE(bool, AutoRedraw, RARE)
-double ControleHote::ScaleWidth() const { return ELEMENT("ScaleWidth").c.Width; }
-double ControleHote::ScaleHeight() const { return ELEMENT("ScaleHeight").c.Height; }
-QImage ControleHote::Image() const { return ELEMENT("Image").dessin->Raster(); }
-double ControleHote::CurrentX() const { return ELEMENT("CurrentX").dessin->CurrentX(); }
-double ControleHote::CurrentY() const { return ELEMENT("CurrentY").dessin->CurrentY(); }
-const std::vector<OperationDessin>& ControleHote::Journal() const { return ELEMENT("Journal").dessin->Journal(); }
+double ControleHote::ScaleWidth() const { return ELEMENT("ScaleWidth").Width; }
+double ControleHote::ScaleHeight() const { return ELEMENT("ScaleHeight").Height; }
+// The members of picture boxes alone: their drawing is found once the element's kind is checked.
+#define DESSIN(membre) (ELEMENT(membre), Dessin())
+QImage ControleHote::Image() const { return DESSIN("Image").Raster(); }
+double ControleHote::CurrentX() const { return DESSIN("CurrentX").CurrentX(); }
+double ControleHote::CurrentY() const { return DESSIN("CurrentY").CurrentY(); }
+const std::vector<OperationDessin>& ControleHote::Journal() const { return DESSIN("Journal").Journal(); }
 
 ControleHote& ControleHote::Cls()
 {
     ElementHote& e = ELEMENT("Cls");
-    e.dessin->Effacer(e.c.BackColor, e.r->Picture);
-    e.dessin->JournaliserCls();
+    ZoneDessin& dessin = Dessin();
+    dessin.Effacer(e.BackColor, e.r->Picture);
+    dessin.JournaliserCls();
     return *this;
 }
 
@@ -387,7 +416,7 @@ ControleHote& ControleHote::Line(double x1, double y1, double x2, double y2, Cou
     ElementHote& e = ELEMENT("Line");
     if (forme != OperationDessin::Segment && forme != OperationDessin::Boite && forme != OperationDessin::BoitePleine)
         Refuser("Line", QStringLiteral("Appel de procédure non valide"));
-    e.dessin->Ligne(x1, y1, x2, y2, couleur, forme, e.c.DrawMode);
+    Dessin().Ligne(x1, y1, x2, y2, couleur, forme, e.DrawMode);
     return *this;
 }
 
@@ -396,14 +425,14 @@ ControleHote& ControleHote::PSet(double x, double y) { return PSet(x, y, ELEMENT
 ControleHote& ControleHote::PSet(double x, double y, Couleur couleur)
 {
     ElementHote& e = ELEMENT("PSet");
-    e.dessin->Point(x, y, couleur, e.c.DrawMode);
+    Dessin().Point(x, y, couleur, e.DrawMode);
     return *this;
 }
 
 ControleHote& ControleHote::Print(const QString& texte)
 {
     ElementHote& e = ELEMENT("Print");
-    e.dessin->Texte(texte, e.r->ForeColor, PoliceHote(e.r->FontName, e.r->FontSize, e.r->FontBold));
+    Dessin().Texte(texte, e.r->ForeColor, PoliceHote(e.r->FontName, e.r->FontSize, e.r->FontBold));
     return *this;
 }
 
@@ -416,7 +445,7 @@ ControleHote& ControleHote::Print(double nombre)
 ControleHote& ControleHote::SetFocus()
 {
     ElementHote& e = ELEMENT("SetFocus");
-    if (!e.c.Visible || !m_fenetre->Visible())
+    if (!e.Visible || !m_fenetre->Visible())
         Refuser("SetFocus", QStringLiteral("Appel de procédure ou argument incorrect (contrôle non affiché)"));
     return *this;
 }
@@ -541,14 +570,14 @@ std::vector<int> TableauControles::Indices() const
     const GroupeHote& groupe = Groupe();
     std::vector<int> indices;
     indices.reserve(groupe.elements.size());
-    for (const auto& element : groupe.elements)
-        indices.push_back(element->index);
+    for (const NumeroElement n : groupe.elements)
+        indices.push_back(m_fenetre->De(n).index);
     return indices;
 }
 
-int TableauControles::DernierIndice() const { return Groupe().DernierIndice(); }
+int TableauControles::DernierIndice() const { return m_fenetre->m_reserve.DernierIndice(Groupe()); }
 
-bool TableauControles::Existe(int index) const { return Groupe().Trouver(index) != nullptr; }
+bool TableauControles::Existe(int index) const { return m_fenetre->m_reserve.NumeroDe(Groupe(), index) != 0; }
 
 ControleHote TableauControles::operator()(int index) const
 {
