@@ -28,22 +28,22 @@ int Mesurer(const QString& dossier, int essais)
     ContexteMuet programme;
     Contexte& ctx = programme.ctx;
     ctx.corpus.RepProjet = dossier + u'/';
-    ctx.corpus.Entretiens.Recreer(999);
-    for (int i = 1; i <= NbEntretiens; ++i)
+    ctx.corpus.Entretiens.Recreer(NbEntretiens());
+    for (int i = 1; i <= NbEntretiens(); ++i)
         ctx.corpus.Entretiens.Modifier(i).Fichier = NomEntretien(i, "wav");
-    ctx.corpus.NbEntretiens = NbEntretiens;
+    ctx.corpus.NbEntretiens = NbEntretiens();
 
     qint64 octets = 0;
     const auto lireLesOctets = [&] { octets = LireLesOctets(dossier, {"Rtr", "Lct"}); };
     const auto resumer = [&] {
-        Lire_Retranscriptions(ctx, 1, NbEntretiens);
+        Lire_Retranscriptions(ctx, 1, NbEntretiens());
         // As the interview list goes through its rows: one folder index for the pass.
         IndexDossiers dossiers;
-        for (std::int16_t i = 1; i <= NbEntretiens; ++i)
-            Calculer_PrcLect(ctx, i, &dossiers);
+        for (int i = 1; i <= NbEntretiens(); ++i)
+            Calculer_PrcLect(ctx, static_cast<std::int16_t>(i), &dossiers);
     };
     const auto [lecture, resumes] = ChronometrerEnAlternance(essais, lireLesOctets, resumer);
-    if (programme.dialogues.echecs > 0 || ctx.corpus.Entretiens[NbEntretiens].NbExtraits != NbExtraits
+    if (programme.dialogues.echecs > 0 || ctx.corpus.Entretiens[NbEntretiens()].NbExtraits != NbExtraits
         || ctx.corpus.Entretiens[1].PrcLect == 0 || ctx.corpus.Entretiens[3].PrcLect != 0)
         return 1;
 

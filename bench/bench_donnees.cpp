@@ -42,9 +42,9 @@ bool TablesCompletes(Contexte& ctx)
     FenetreHote& data = ctx.hote.Fenetre(QStringLiteral("FrmData"));
     FenetreHote& tap = ctx.hote.Fenetre(QStringLiteral("FrmTAP"));
     return data.Controles(QStringLiteral("lblvarD")).Count() == NbVariables + 1
-           && data.Controles(QStringLiteral("lblmodD")).Count() == NbVariables * NbEntretiens + 1
+           && data.Controles(QStringLiteral("lblmodD")).Count() == NbVariables * NbEntretiens() + 1
            && tap.Controles(QStringLiteral("lblmod")).Count() == NbVariables * (NbModalites + 1) + 1
-           && ctx.corpus.EntCours == NbEntretiens;
+           && ctx.corpus.EntCours == NbEntretiens();
 }
 
 int Mesurer(const QString& dossier, int essais)
@@ -54,10 +54,10 @@ int Mesurer(const QString& dossier, int essais)
     Contexte& ctx = programme.ctx;
     ctx.corpus.NomCorpus = dossier + u'/' + NomCorpus();
     ctx.corpus.RepProjet = dossier + u'/';
-    ctx.corpus.Entretiens.Recreer(999);
-    for (int i = 1; i <= NbEntretiens; ++i)
+    ctx.corpus.Entretiens.Recreer(NbEntretiens());
+    for (int i = 1; i <= NbEntretiens(); ++i)
         ctx.corpus.Entretiens.Modifier(i).Fichier = NomEntretien(i, "wav");
-    ctx.corpus.NbEntretiens = NbEntretiens;
+    ctx.corpus.NbEntretiens = NbEntretiens();
     // The windows and their fonts exist before the memory is taken.
     renderWindow(ctx.hote.Fenetre(QStringLiteral("FrmData")));
     renderWindow(ctx.hote.Fenetre(QStringLiteral("FrmTAP")));

@@ -75,11 +75,13 @@ int Mesurer(const QString& dossier, int essais)
     const double lecture = Mediane(lectures), total = Mediane(totaux);
     // A box, or an interview left out, would mean the benchmark measures the wrong thing.
     const EtatCorpus& corpus = programme->ctx.corpus;
-    if (programme->dialogues.echecs > 0 || corpus.NbEntretiens != NbEntretiens || corpus.EntCours != NbEntretiens
+    if (programme->dialogues.echecs > 0 || corpus.NbEntretiens != NbEntretiens() || corpus.EntCours != NbEntretiens()
         || corpus.NbThm != NbThemes + 1)
         return 1;
 
-    std::printf("%-50s %10s %10s\n", "opening 999 interviews, 20 themes, 30 attributes", "median s", "ratio");
+    const QByteArray titre =
+        "opening " + QByteArray::number(NbEntretiens()) + " interviews, 20 themes, 30 attributes";
+    std::printf("%-50s %10s %10s\n", titre.constData(), "median s", "ratio");
     std::printf("%-50s %10.4f %10s   (%.1f MB)\n", "plain read of every file of the corpus folder", lecture, "1.00",
                 octets / 1e6);
     std::printf("%-50s %10.4f %10.2f\n", "opening: reading and drawing into the windows", Mediane(ouvertures),

@@ -34,18 +34,18 @@ bool Fabriquer(const QString& dossier)
 }
 
 // The corpus as an opening leaves it before it draws: interviews switched on, themes of the transcriptions
-// all shown, the row height of 999 interviews.
+// all shown, the row height of a corpus of hundreds of interviews.
 void Ouvrir(Contexte& ctx, const QString& dossier)
 {
     EtatCorpus& corpus = ctx.corpus;
     corpus.RepProjet = dossier + u'/';
-    corpus.Entretiens.Recreer(999);
-    for (int i = 1; i <= NbEntretiens; ++i) {
+    corpus.Entretiens.Recreer(NbEntretiens());
+    for (int i = 1; i <= NbEntretiens(); ++i) {
         corpus.Entretiens.Modifier(i).Fichier = NomEntretien(i, "wav");
         corpus.Entretiens.Modifier(i).Actif = true;
     }
-    corpus.NbEntretiens = NbEntretiens;
-    corpus.EntCours = NbEntretiens;
+    corpus.NbEntretiens = NbEntretiens();
+    corpus.EntCours = NbEntretiens();
     corpus.HauteurEnt = 335;
     corpus.NbThm = NbThemes;
     corpus.ThmActive.Recreer(NbThemes);
@@ -73,14 +73,14 @@ int Mesurer(const QString& dossier, int essais)
     };
     const auto dessiner = [&] {
         Afficher_Thematiques(ctx);
-        Afficher_Entretiens(ctx, 1, NbEntretiens);
-        Afficher_XtrEntretiens(ctx, 1, NbEntretiens);
+        Afficher_Entretiens(ctx, 1, NbEntretiens());
+        Afficher_XtrEntretiens(ctx, 1, NbEntretiens());
     };
     qint64 octets = 0;
     const auto lire = [&] { octets = LireLesOctets(dossier, {"Rtr"}); };
-    const auto resumer = [&] { Lire_Retranscriptions(ctx, 1, NbEntretiens); };
+    const auto resumer = [&] { Lire_Retranscriptions(ctx, 1, NbEntretiens()); };
     const auto chargerImages = [&] {
-        for (int i = 1; i <= NbEntretiens; ++i) {
+        for (int i = 1; i <= NbEntretiens(); ++i) {
             if (AvecImage(i))
                 LoadPicture(dossier + u'/' + NomEntretien(i, "Bmp"));
         }
@@ -101,15 +101,16 @@ int Mesurer(const QString& dossier, int essais)
     }
     const int barres = principal.Controles(QStringLiteral("ShpThm")).Count() - 1;
     int chargees = 0;
-    for (int i = 1; i <= NbEntretiens; ++i)
+    for (int i = 1; i <= NbEntretiens(); ++i)
         chargees += principal.Controle(QStringLiteral("ImgEnt"), i).Tag().isEmpty() ? 0 : 1;
-    if (programme.dialogues.boites > 0 || barres != NbEntretiens * NbExtraitsPanneau
-        || chargees != (NbEntretiens + 2) / 3)
+    if (programme.dialogues.boites > 0 || barres != NbEntretiens() * NbExtraitsPanneau
+        || chargees != (NbEntretiens() + 2) / 3)
         return 1;
 
     const double lecture = Mediane(lectures), resume = Mediane(resumes), image = Mediane(images),
                  panneau = Mediane(panneaux);
-    std::printf("%-44s %10s %10s\n", "999 interviews, 30 extracts, 20 themes", "median s", "ratio");
+    const QByteArray titre = QByteArray::number(NbEntretiens()) + " interviews, 30 extracts, 20 themes";
+    std::printf("%-44s %10s %10s\n", titre.constData(), "median s", "ratio");
     std::printf("%-44s %10.4f %10s   (%.1f MB)\n", "plain read of the Rtr files", lecture, "1.00", octets / 1e6);
     std::printf("%-44s %10.4f %10.2f\n", "summaries of the transcriptions", resume, resume / lecture);
     std::printf("%-44s %10.4f %10.2f\n", "the cached pictures alone (LoadPicture)", image, image / lecture);

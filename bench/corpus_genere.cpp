@@ -67,7 +67,7 @@ QByteArray FichierCorpus()
             c += QByteArray::number(v) + ',' + QByteArray::number(m) + ",Modalit\xe9 " + QByteArray::number(m) + "\r\n";
     }
     c += ">|DIC|\r\n<|ENTR|\r\n";
-    for (int i = 1; i <= NbEntretiens; ++i)
+    for (int i = 1; i <= NbEntretiens(); ++i)
         c += NomEntretien(i, "wav").toLatin1() + "\r\n";
     return c + ">|ENTR|\r\n";
 }
@@ -87,6 +87,18 @@ QImage Onde()
 
 }  // namespace
 
+int NbEntretiens()
+{
+    static const int n = [] {
+        if (!qEnvironmentVariableIsSet("PAVELIN_BENCH_INTERVIEWS"))
+            return 999;
+        bool nombre = false;
+        const int lu = qEnvironmentVariableIntValue("PAVELIN_BENCH_INTERVIEWS", &nombre);
+        return nombre && lu >= 1 && lu <= 32767 ? lu : 0;
+    }();
+    return n;
+}
+
 QString NomEntretien(int i, const char* extension)
 {
     return QStringLiteral("entretien%1.%2").arg(i, 3, 10, QChar(u'0')).arg(QLatin1String(extension));
@@ -100,7 +112,7 @@ bool FabriquerCorpus(const QString& dossier, int nbExtraits)
     QDir().mkpath(dossier);
     if (!Ecrire(dossier + u'/' + NomCorpus(), FichierCorpus()))
         return false;
-    for (int i = 1; i <= NbEntretiens; ++i) {
+    for (int i = 1; i <= NbEntretiens(); ++i) {
         QByteArray ecoutes(Duree / 10 + 10, '\0');
         for (qsizetype j = 0; j < ecoutes.size(); j += 3)
             ecoutes[j] = static_cast<char>(1 + j % 5);
@@ -115,7 +127,7 @@ bool FabriquerCorpus(const QString& dossier, int nbExtraits)
 bool FabriquerImages(const QString& dossier)
 {
     const QImage onde = Onde();
-    for (int i = 1; i <= NbEntretiens; ++i) {
+    for (int i = 1; i <= NbEntretiens(); ++i) {
         if (AvecImage(i) && !onde.save(dossier + u'/' + NomEntretien(i, "Bmp"), "BMP"))
             return false;
     }
@@ -125,7 +137,7 @@ bool FabriquerImages(const QString& dossier)
 qint64 LireLesOctets(const QString& dossier, std::initializer_list<const char*> extensions)
 {
     qint64 octets = 0;
-    for (int i = 1; i <= NbEntretiens; ++i) {
+    for (int i = 1; i <= NbEntretiens(); ++i) {
         for (const char* extension : extensions) {
             QFile f(dossier + u'/' + NomEntretien(i, extension));
             if (f.open(QIODevice::ReadOnly))
@@ -138,6 +150,10 @@ qint64 LireLesOctets(const QString& dossier, std::initializer_list<const char*> 
 int ExecuterCommande(const QStringList& args, const std::function<int(const QString& dossier, int essais)>& mesurer,
                      const std::function<bool(const QString& dossier)>& fabriquer)
 {
+    if (NbEntretiens() == 0) {
+        std::fprintf(stderr, "PAVELIN_BENCH_INTERVIEWS: a number of interviews from 1 to 32767\n");
+        return 2;
+    }
     if (args.size() == 3 && args[1] == "make")
         return (fabriquer ? fabriquer(args[2]) : FabriquerCorpus(args[2])) ? 0 : 1;
     if (args.size() == 4 && args[1] == "measure")

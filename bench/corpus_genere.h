@@ -1,6 +1,6 @@
 #pragma once
 
-// The benchmarks' corpus: 999 interviews, each with a sound (a bare header), a transcription of 200
+// The benchmarks' corpus: 999 interviews (or PAVELIN_BENCH_INTERVIEWS), each with a sound (a bare header), a transcription of 200
 // extracts of 20 themes and values for 30 variables, two in three with a listening file (a missing one is
 // the usual case: only the interviews listened to have one); its corpus file names the 20 themes and the 30
 // variables, 5 modalities each. Cached waveform pictures for one interview in three come on demand.
@@ -11,7 +11,9 @@
 
 namespace pavelin::bench {
 
-constexpr int NbEntretiens = 999;
+// PAVELIN_BENCH_INTERVIEWS, from 1 to 32,767 (the most a corpus holds); 999 when it is not set; 0 when it is
+// not such a number.
+int NbEntretiens();
 constexpr int NbExtraits = 200;
 constexpr int NbThemes = 20;   // extract k of interview i has the theme code 100 + (i + k) % NbThemes
 constexpr int NbVariables = 30;
@@ -35,7 +37,8 @@ bool FabriquerImages(const QString& dossier);
 qint64 LireLesOctets(const QString& dossier, std::initializer_list<const char*> extensions);
 
 // The corpus tools' commands: "make <folder>" writes the corpus there (with fabriquer when one is given),
-// "measure <folder> <runs>" hands the folder and the number of runs to mesurer. Gives the exit status.
+// "measure <folder> <runs>" hands the folder and the number of runs to mesurer. Gives the exit status; 2,
+// with the usage, for other arguments or a PAVELIN_BENCH_INTERVIEWS that NbEntretiens refuses.
 int ExecuterCommande(const QStringList& args, const std::function<int(const QString& dossier, int essais)>& mesurer,
                      const std::function<bool(const QString& dossier)>& fabriquer = {});
 

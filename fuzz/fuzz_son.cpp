@@ -126,7 +126,7 @@ void EssayerEntree(QByteArrayView entree)
     VERIFIER(s.ZoomDeb == 0 && s.ZoomFin == s.ZoomDuree && s.ZoomDuree == duree / s.NbMinutes);
     // What was computed stays within the picture and its tables.
     VERIFIER(s.LargeurOnde == EntierArrondi(ecoute.Controle(QStringLiteral("Pict_zoom")).ScaleWidth()));
-    VERIFIER(s.LargeurOnde >= 0 && s.LargeurOnde <= 2 * ZoneDessin::CoteMax);
+    VERIFIER(s.LargeurOnde >= 0 && s.LargeurOnde <= EntierArrondi(ecoute.Width()));
     VERIFIER(ecoute.MousePointer() != FenetreHote::Sablier);
     VERIFIER(!renderWindow(ecoute).isNull());
 }

@@ -11,6 +11,12 @@ qint64 Octets(qint64 caracteres) { return caracteres * qint64{sizeof(QChar)}; }
 
 }  // namespace
 
+qint64 TamponsDeTexte::Tenus() const
+{
+    const QMutexLocker verrou(&m_verrou);
+    return m_tenus;
+}
+
 qint64 TamponsDeTexte::PlusHaut() const
 {
     const QMutexLocker verrou(&m_verrou);
@@ -51,12 +57,20 @@ qint64 TamponsDeTexte::Reserver(qint64 caracteres, QString& tampon)
 void TamponsDeTexte::Garder(QString tampon, qint64 octetsPretes)
 {
     const QMutexLocker verrou(&m_verrou);
-    m_tenus += Octets(tampon.capacity()) - octetsPretes;
-    m_plusHaut = std::max(m_plusHaut, m_tenus);
+    const qint64 octets = Octets(tampon.capacity());
     // Kept from the smallest to the largest.
     const auto place = std::find_if(m_gardes.begin(), m_gardes.end(),
                                     [&tampon](const QString& garde) { return garde.capacity() > tampon.capacity(); });
-    m_gardes.insert(place, std::move(tampon));
+    try {
+        m_gardes.insert(place, std::move(tampon));
+    } catch (...) {
+        // Not kept: the storage goes with `tampon`, and what was counted for it with it.
+        m_tenus -= octetsPretes;
+        m_rendus.wakeAll();
+        throw;
+    }
+    m_tenus += octets - octetsPretes;
+    m_plusHaut = std::max(m_plusHaut, m_tenus);
     m_rendus.wakeAll();
 }
 

@@ -56,7 +56,8 @@ public:
     TamponsDeTexte(const TamponsDeTexte&) = delete;
     TamponsDeTexte& operator=(const TamponsDeTexte&) = delete;
 
-    // The most bytes held at once.
+    // The bytes held now (lent and kept), and the most held at once.
+    qint64 Tenus() const;
     qint64 PlusHaut() const;
 
     // The storage one reading holds: lent for its text, kept for the next reading when given back, let go
@@ -71,7 +72,8 @@ public:
         // Storage for `caracteres` characters, in place of any lent before (let go since, with the reading
         // that failed): no reading waits while it holds anything.
         QString Prendre(qint64 caracteres);
-        // The storage of a text that is of no more use.
+        // The storage of a text that is of no more use. When it cannot be kept (short of memory, which is
+        // thrown), it is let go, and nothing stays counted for it.
         void Rendre(QString texte);
 
     private:

@@ -176,21 +176,12 @@ ControleHote& ControleHote::Height(double v)
     return Dimension(&ElementHote::Height, v, "Height", GenresPermis("Height"));
 }
 
-// A picture box's surface follows its size, within what the model can make into pixels.
+// A picture box's surface follows its size.
 ControleHote& ControleHote::Dimension(double ElementHote::*dimension, double v, const char* membre, unsigned genres)
 {
     ElementHote& e = Element(membre, genres);
-    const double longueur = Longueur(v, membre);
-    const bool dessin = e.genre == GenreControle::PictureBox;
-    if (dessin) {
-        // The size it would take, refused before anything is written.
-        double largeur = e.Width, hauteur = e.Height;
-        (dimension == &ElementHote::Width ? largeur : hauteur) = longueur;
-        if (!ZoneDessin::TailleTenable(largeur, hauteur))
-            Refuser(membre, QStringLiteral("Image trop grande (%1 x %2 twips)").arg(TexteNombre(largeur), TexteNombre(hauteur)));
-    }
-    e.*dimension = longueur;
-    if (dessin)
+    e.*dimension = Longueur(v, membre);
+    if (e.genre == GenreControle::PictureBox)
         Dessin().Redimensionner(e.Width, e.Height);
     return *this;
 }
@@ -391,7 +382,14 @@ double ControleHote::ScaleWidth() const { return ELEMENT("ScaleWidth").Width; }
 double ControleHote::ScaleHeight() const { return ELEMENT("ScaleHeight").Height; }
 // The members of picture boxes alone: their drawing is found once the element's kind is checked.
 #define DESSIN(membre) (ELEMENT(membre), Dessin())
-QImage ControleHote::Image() const { return DESSIN("Image").Raster(); }
+QImage ControleHote::Image() const
+{
+    const ZoneDessin& dessin = DESSIN("Image");
+    const QSize taille = dessin.Taille();
+    if (!dessin.RasterTenable())
+        Refuser("Image", QStringLiteral("Image trop grande (%1 x %2 pixels)").arg(taille.width()).arg(taille.height()));
+    return dessin.Raster();
+}
 double ControleHote::CurrentX() const { return DESSIN("CurrentX").CurrentX(); }
 double ControleHote::CurrentY() const { return DESSIN("CurrentY").CurrentY(); }
 const std::vector<OperationDessin>& ControleHote::Journal() const { return DESSIN("Journal").Journal(); }

@@ -109,8 +109,8 @@ public:
     // Brings the control to the front of its container (0) or sends it to the back (1).
     ControleHote& ZOrder(int position = 0);
 
-    // Picture boxes. The drawing lives in a raster of 15 twips to a pixel; what was drawn since
-    // the drawing was last erased (Cls, a new BackColor or Picture) is also logged, the Cls first.
+    // Picture boxes, of any size. What was drawn since the drawing was last erased (Cls, a new BackColor or
+    // Picture) is logged, the Cls first, and made into pixels (15 twips to a pixel) only when asked for.
     // A coordinate that is NaN draws nothing; the drawing position still takes it. Picture boxes are borderless: ScaleWidth and ScaleHeight equal Width and Height.
     // Nothing ever repaints the model, so a drawing stays whatever AutoRedraw says; AutoRedraw is
     // kept as written.
@@ -118,7 +118,8 @@ public:
     ControleHote& AutoRedraw(bool valeur);
     double ScaleWidth() const;
     double ScaleHeight() const;
-    QImage Image() const;                        // the picture with what is drawn over it
+    // The picture with what is drawn over it, the whole box: refused past ZoneDessin::OctetsMax.
+    QImage Image() const;
     double CurrentX() const;
     double CurrentY() const;
     const std::vector<OperationDessin>& Journal() const;

@@ -25,7 +25,8 @@ bool TexteRencontre(int y, const QFontMetrics& mesures, int haut, int bas)
     return y + 2 * mesures.height() >= haut && y - mesures.height() <= bas;
 }
 
-// haut, bas: the rows being painted; the texts outside them, most of a tall table, are not laid out.
+// haut, bas: the rows being painted; what lies wholly outside them, most of a tall table, is passed over
+// (its texts not even laid out).
 void PeindreOperation(QPainter& peintre, const OperationDessin& op, int haut, int bas)
 {
     const std::optional<QPoint> debut = PointPixel(op.x1, op.y1);
@@ -43,9 +44,11 @@ void PeindreOperation(QPainter& peintre, const OperationDessin& op, int haut, in
         peintre.drawText(*debut + QPoint(0, mesures.ascent()), op.texte);
         return;
     }
-    peintre.setCompositionMode(CompositionDe(op.drawMode));
     const QPoint a = *debut;
     const QPoint b = *fin;
+    if (std::max(a.y(), b.y()) < haut || std::min(a.y(), b.y()) > bas)
+        return;
+    peintre.setCompositionMode(CompositionDe(op.drawMode));
     const QRect boite(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
                       QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
     if (op.type == OperationDessin::BoitePleine) {
@@ -70,7 +73,7 @@ int PixelDe(double valeur, double unitesParPixel)
 {
     if (std::isnan(valeur))
         return 0;
-    return static_cast<int>(std::clamp(std::floor(valeur / unitesParPixel), -1.0e6, 1.0e6));
+    return static_cast<int>(std::clamp(std::floor(valeur / unitesParPixel), double(-PixelsMax), double(PixelsMax)));
 }
 
 QPainter::CompositionMode CompositionDe(int drawMode)
@@ -83,11 +86,9 @@ QColor CouleurQt(Couleur bgr)
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
 }
 
-bool ZoneDessin::TailleTenable(double largeur, double hauteur)
+bool ZoneDessin::RasterTenable() const
 {
-    const int l = Pixels(largeur);
-    const int h = Pixels(hauteur);
-    return l <= CoteMax && h <= CoteMax && qint64(l) * h <= SurfaceMax;
+    return qint64(m_largeur) * m_hauteur * 4 <= OctetsMax;
 }
 
 void ZoneDessin::Redimensionner(double largeur, double hauteur)
@@ -98,7 +99,6 @@ void ZoneDessin::Redimensionner(double largeur, double hauteur)
         return;
     m_largeur = l;
     m_hauteur = h;
-    m_raster = QImage();
 }
 
 void ZoneDessin::Effacer(Couleur fond, const ImageHote& picture)
@@ -106,13 +106,11 @@ void ZoneDessin::Effacer(Couleur fond, const ImageHote& picture)
     m_journal.clear();
     m_fond = fond;
     m_picture = picture;
-    m_raster = QImage();
 }
 
 void ZoneDessin::Ajouter(OperationDessin operation)
 {
     m_journal.push_back(std::move(operation));
-    m_raster = QImage();
 }
 
 void ZoneDessin::JournaliserCls()
@@ -161,15 +159,19 @@ void ZoneDessin::Peindre(QPainter& peintre) const
     peintre.restore();
 }
 
-QImage ZoneDessin::Raster() const
+QImage ZoneDessin::Raster() const { return Raster(QRect(QPoint(0, 0), Taille())); }
+
+QImage ZoneDessin::Raster(const QRect& region) const
 {
-    if (m_raster.isNull() && m_largeur > 0 && m_hauteur > 0) {
-        m_raster = QImage(m_largeur, m_hauteur, QImage::Format_RGB32);
-        QPainter peintre(&m_raster);
-        peintre.setClipRect(m_raster.rect());
-        Peindre(peintre);
-    }
-    return m_raster;
+    const QRect partie = region.intersected(QRect(QPoint(0, 0), Taille()));
+    if (partie.isEmpty())
+        return QImage();
+    QImage image(partie.size(), QImage::Format_RGB32);
+    QPainter peintre(&image);
+    peintre.setClipRect(image.rect());
+    peintre.translate(-partie.topLeft());
+    Peindre(peintre);
+    return image;
 }
 
 }  // namespace pavelin

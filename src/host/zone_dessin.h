@@ -24,9 +24,12 @@ struct OperationDessin {
 };
 
 // The one rule from a length in some unit (twips, or pixels on a window that measures in pixels) to
-// pixels: the pixel that holds the coordinate, floor(valeur / unitesParPixel), held to a range painting
-// handles (a far coordinate lands far outside, where it is clipped). NaN gives 0.
+// pixels: the pixel that holds the coordinate, floor(valeur / unitesParPixel), held to PixelsMax either
+// side (a far coordinate lands far outside, where it is clipped). NaN gives 0.
 int PixelDe(double valeur, double unitesParPixel);
+// Beyond the tallest content a corpus makes (32,767 rows of 1,020 twips: 2.2 million pixels), and within
+// what Qt's painting addresses (26.6 fixed point).
+constexpr int PixelsMax = 1 << 24;
 
 // How a pen mode combines with what lies beneath: 15 (merge pen) ORs, every other mode copies.
 QPainter::CompositionMode CompositionDe(int drawMode);
@@ -34,19 +37,18 @@ QPainter::CompositionMode CompositionDe(int drawMode);
 QColor CouleurQt(Couleur bgr);
 
 // The surface of a picture box: its background and picture, the drawing position, and the list of what
-// was drawn since the drawing was last erased. Pixels are made only when they are read, at the box's
-// size then, so what was drawn beyond the box's edge shows once the box grows, and a tall box costs no
-// memory until its picture is asked for. What has a NaN coordinate is logged, not drawn.
+// was drawn since the drawing was last erased. Pixels are made only for the part of the box that is
+// asked for, at the box's size then, so what was drawn beyond the box's edge shows once the box grows,
+// and a box as tall as a corpus makes it costs no memory for its pixels. What has a NaN coordinate is
+// logged, not drawn.
 class ZoneDessin {
 public:
     static constexpr double TwipsParPixel = 15.0;
-    // The largest picture the model holds, per side and in all (pixels).
-    static constexpr int CoteMax = 32767;
-    static constexpr qint64 SurfaceMax = qint64(1) << 28;
+    // The most a picture made whole may take (32 bits a pixel): what Qt decodes at most by default, so that a
+    // picture saved whole can be loaded again.
+    static constexpr qint64 OctetsMax = qint64(256) << 20;
 
     static int Pixels(double twips) { return PixelDe(twips, TwipsParPixel); }
-    // Whether a box of that size (twips) can be made into pixels.
-    static bool TailleTenable(double largeur, double hauteur);
 
     // Takes the size given in twips, keeping everything drawn.
     void Redimensionner(double largeur, double hauteur);
@@ -60,9 +62,15 @@ public:
     // Puts the drawing position at (0, 0) and logs the Cls that erased the drawing.
     void JournaliserCls();
 
-    // The picture with the drawing over it, at the box's size.
+    // The box's size in pixels.
+    QSize Taille() const { return QSize(m_largeur, m_hauteur); }
+    // Whether the whole picture fits OctetsMax.
+    bool RasterTenable() const;
+    // The picture with the drawing over it, at the box's size: the whole box (the caller keeps it within
+    // OctetsMax), or the part of the box in `region` (its pixels, cut to the box).
     QImage Raster() const;
-    // Paints the same at the painter's origin; the caller clips it to what it shows.
+    QImage Raster(const QRect& region) const;
+    // Paints the same at the painter's origin; only what meets the painter's clip is painted.
     void Peindre(QPainter& peintre) const;
 
     const std::vector<OperationDessin>& Journal() const { return m_journal; }
@@ -79,7 +87,6 @@ private:
     std::vector<OperationDessin> m_journal;
     double m_x = 0;
     double m_y = 0;
-    mutable QImage m_raster;   // made when read, until the next change
 };
 
 }  // namespace pavelin

@@ -1,14 +1,17 @@
 #include "corpus/lectures_paralleles.h"
 
 #include "shared/erreur_execution.h"
+#include "support/allocations_en_echec.h"
 #include "support/contexte_test.h"
 
+#include <QSemaphore>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <functional>
 #include <new>
 #include <numeric>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace pavelin {
@@ -95,6 +98,46 @@ TEST(TamponsDeTexte, AReadingAloneGoesWhateverItsSize)
     TamponsDeTexte::Pret seul(textes);
     EXPECT_GE(seul.Prendre(5000).capacity(), 5000);
     EXPECT_EQ(textes.PlusHaut(), 10000);
+}
+
+// Catches the bytes of a text that could not be kept (memory ran out as it was given back) left counted with
+// nothing behind them, or a reading waiting for room that is not woken: it would wait for ever, even alone.
+TEST(TamponsDeTexte, AGiveBackThatFailsLeavesTheRoomToTheNextReading)
+{
+    // Let go only when no reading waits on it any more.
+    auto* textes = new TamponsDeTexte(1000);  // bytes: 500 characters
+    QSemaphore servie;
+    {
+        TamponsDeTexte::Pret premiere(*textes);
+        QString texte = premiere.Prendre(400);
+        // Waits for the room the first one holds.
+        std::thread(
+            [textes, &servie] {
+                {
+                    TamponsDeTexte::Pret suivante(*textes);
+                    suivante.Prendre(400);
+                }
+                servie.release();
+            })
+            .detach();
+        bool manque = false;
+        {
+            const test::AllocationsEnEchec plusDeMemoire;
+            try {
+                premiere.Rendre(std::move(texte));
+            } catch (const std::bad_alloc&) {
+                manque = true;
+            }
+        }
+        ASSERT_TRUE(manque);
+    }
+    ASSERT_TRUE(servie.tryAcquire(1, 10000)) << "la lecture suivante attend toujours";
+    EXPECT_EQ(textes->Tenus(), 0);
+    {
+        TamponsDeTexte::Pret seule(*textes);
+        EXPECT_GE(seule.Prendre(500).capacity(), 500);
+    }
+    delete textes;
 }
 
 }  // namespace

@@ -220,19 +220,52 @@ TEST(DessinConserve, CeQuiDepasseApparaitQuandLaBoiteGrandit)
     EXPECT_EQ(renderWindow(t.hote.Fenetre("FrmData")).pixel(8 + 500, 8 + 21), Rgb(Rouge));
 }
 
-// Catches a size the model cannot make into pixels accepted silently (a null picture, a box that stops
-// growing) instead of refused.
-TEST(DessinConserve, TailleIntenableRefusee)
+// Catches a box refused, or its drawing misplaced, past 32,767 pixels (a data table of 2,000 rows and more);
+// a region made into pixels from another part of the box than the one asked; a whole picture past the bound
+// made, or failing otherwise than with the guard's box.
+TEST(DessinConserve, BoiteHauteDessineeParRegion)
 {
     test::ContexteTest t;
-    ControleHote base = t.hote.Fenetre("FrmData").Controle("PictBase");
-    EXPECT_THROW(base.Width(1e9), HostError);
-    EXPECT_THROW(base.Height(1e9), HostError);
-    EXPECT_THROW(base.Height(32768 * 15), HostError);
-    EXPECT_EQ(base.Width(), 14700);
-    EXPECT_EQ(base.Height(), 8400);
-    EXPECT_NO_THROW(base.Height(300000));   // a 999-interview table
-    EXPECT_EQ(base.Image().height(), 20000);
+    FenetreHote& data = t.hote.Fenetre("FrmData");
+    ControleHote base = data.Controle("PictBase");
+    constexpr int Rangees = 50000;
+    ASSERT_NO_THROW(base.Height(Rangees * 15));
+    EXPECT_EQ(base.ScaleHeight(), Rangees * 15);
+    base.Line(0, 40000 * 15, 14685, 40009 * 15, Rouge, OperationDessin::BoitePleine);
+    base.PSet(300, (Rangees - 20) * 15, Vert).ForeColor(Blanc).Print(QStringLiteral("49980"));
+    base.Line(0, (Rangees - 1) * 15, 14685, (Rangees - 1) * 15, Bleu);
+
+    ZoneDessin zone;
+    zone.Redimensionner(14700, Rangees * 15);
+    zone.Effacer(0x1E1E1E, ImageHote());
+    zone.Ligne(0, 40000 * 15, 14685, 40009 * 15, Rouge, OperationDessin::BoitePleine, 13);
+    const QImage region = zone.Raster(QRect(100, 39995, 50, 20));
+    ASSERT_EQ(region.size(), QSize(50, 20));
+    EXPECT_EQ(region.pixel(10, 4), Rgb(0x1E1E1E));
+    EXPECT_EQ(region.pixel(10, 5), Rgb(Rouge));
+    EXPECT_EQ(region.pixel(49, 14), Rgb(Rouge));
+    EXPECT_EQ(region.pixel(10, 15), Rgb(0x1E1E1E));
+    // Cut to the box.
+    EXPECT_EQ(zone.Raster(QRect(960, Rangees - 10, 100, 100)).size(), QSize(20, 10));
+
+    // The window shows its bottom once it is scrolled there: the text and the last row, where they were drawn.
+    base.Top(-(Rangees * 15 - 8400));
+    const QImage fenetre = renderWindow(data);
+    test::EnregistrerApercu(fenetre, QStringLiteral("boite_haute_bas"));
+    EXPECT_EQ(fenetre.pixel(8 + 500, 8 + 559), Rgb(Bleu));
+    int blancs = 0;
+    for (int y = 8 + 540; y < 8 + 555; ++y)
+        for (int x = 8 + 20; x < 8 + 60; ++x)
+            blancs += fenetre.pixel(x, y) == Rgb(Blanc);
+    EXPECT_GT(blancs, 10);
+
+    // 980 pixels wide, 70,000 high: 274 MB at 32 bits a pixel, past the bound.
+    base.Height(70000 * 15);
+    EXPECT_THROW(base.Image(), HostError);
+    EXPECT_EQ(test::BoiteDeLEntree([&] { base.Image(); }),
+              "Image trop grande (980 x 70000 pixels) : FrmData.PictBase.Image");
+    EXPECT_NO_THROW(base.Height(2000 * 15));
+    EXPECT_EQ(base.Image().size(), QSize(980, 2000));
 }
 
 // Catches controls, drawing and rendering turning the same twips into different pixels.
