@@ -197,12 +197,16 @@ ControleHote& ControleHote::Visible(bool v)
 
 // ---- texts ---------------------------------------------------------------------------------
 
-QString ControleHote::Caption() const { return ELEMENT("Caption").r->Caption; }
+QString ControleHote::Caption() const
+{
+    ELEMENT("Caption");
+    return m_fenetre->Texte(m_fenetre->TextesDe(m_numero).Caption);
+}
 
 ControleHote& ControleHote::Caption(const QString& v)
 {
     ElementHote& e = ELEMENT("Caption");
-    e.Rares().Caption = v;
+    m_fenetre->DefinirTexte(m_numero, &TextesElement::Caption, v);
     AjusterTaille(e);
     return *this;
 }
@@ -214,7 +218,7 @@ void ControleHote::AjusterTaille(ElementHote& e)
         return;
     const PoliceControle police{e.r->FontName, e.r->FontSize, e.r->FontBold};
     const ModeleHote& modele = m_fenetre->Modele();
-    const QString& caption = e.r->Caption;
+    const QString& caption = m_fenetre->Texte(m_fenetre->TextesDe(m_numero).Caption);
     // Most captions are one line, taken as it is.
     const bool uneLigne = !caption.contains(u'\r') && !caption.contains(u'\n');
     const QStringList lignes = uneLigne ? QStringList{caption} : AvecSautsDeLigne(caption).split(u'\n');
@@ -251,7 +255,18 @@ ControleHote& ControleHote::RemplacerTag(ElementHote& e, std::uint32_t n)
     return *this;
 }
 
-PROPRIETE_TEXTE(ToolTipText, RARE)
+QString ControleHote::ToolTipText() const
+{
+    ELEMENT("ToolTipText");
+    return m_fenetre->Texte(m_fenetre->TextesDe(m_numero).ToolTipText);
+}
+
+ControleHote& ControleHote::ToolTipText(const QString& v)
+{
+    ELEMENT("ToolTipText");
+    m_fenetre->DefinirTexte(m_numero, &TextesElement::ToolTipText, v);
+    return *this;
+}
 
 // ---- colours and pens ----------------------------------------------------------------------
 

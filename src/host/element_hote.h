@@ -33,8 +33,6 @@ struct ProprietesParticulieres : QSharedData {
 // of them; a template written after a load gets a copy of its own, so that what was loaded keeps the
 // values it got then. The particular ones are shared the same way by the copies.
 struct ProprietesRares : QSharedData {
-    QString Caption;
-    QString ToolTipText;
     Couleur ForeColor = 0;
     Couleur BorderColor = 0;
     int BorderStyle = 0;
@@ -86,6 +84,13 @@ private:
     std::vector<Numero> m_libres;
 };
 
+// The texts of an element that has any (its window's shared texts): few kinds of control have them, and
+// those that have (a data table's cells) each have their own, kept beside the element.
+struct TextesElement {
+    TextesPartages::Numero Caption = 0;
+    TextesPartages::Numero ToolTipText = 0;
+};
+
 // The controls of one container (the window, or a frame or picture box), front to back.
 struct PileZ {
     NumeroElement devant = 0;
@@ -94,7 +99,7 @@ struct PileZ {
 
 // One element in 64 bytes: a corpus loads millions of them. What each element has of its own comes first
 // (its neighbours in its container, its place and size, index, Tag, colour, how it is filled and shown);
-// what it shares with its template until it writes it is behind r.
+// what it shares with its template until it writes it is behind r, its texts beside it.
 struct ElementHote {
     NumeroElement versDevant = 0;   // its neighbours in its container
     NumeroElement versFond = 0;
@@ -107,6 +112,7 @@ struct ElementHote {
     std::uint8_t BackStyle : 1 = 1;
     std::uint8_t DrawMode : 5 = 13;   // 1 to 16
     std::uint8_t Visible : 1 = 1;
+    std::uint8_t AvecTextes : 1 = 0;   // it has a Caption or a ToolTipText (its window's TextesElement)
     QExplicitlySharedDataPointer<ProprietesRares> r;
 
     // The rare properties to write: its own copy first, when it shares them.

@@ -105,6 +105,7 @@ void FenetreHote::Vider()
     m_groupes.clear();
     m_groupesParNumero.clear();
     m_dessins.clear();
+    m_textesElements.clear();
     m_pile = PileZ();
     m_reserve.Vider();
     m_textes.Vider();
@@ -241,7 +242,8 @@ ControleHote FenetreHote::Ajouter(GenreControle genre, const QString& nom, int i
 
 NumeroElement FenetreHote::ChargerElement(GroupeHote& groupe, int index)
 {
-    const ElementHote* modele = m_reserve.Trouver(groupe, 0);
+    const NumeroElement numeroModele = m_reserve.NumeroDe(groupe, 0);
+    const ElementHote* modele = m_reserve.De(numeroModele);
     if (!modele)
         throw HostError(QStringLiteral("Groupe de contrôles sans modèle : %1.%2").arg(m_nom, groupe.nom));
     if (index < 0 || m_reserve.NumeroDe(groupe, index))
@@ -260,13 +262,18 @@ NumeroElement FenetreHote::ChargerElement(GroupeHote& groupe, int index)
     e.index = index;
     e.Visible = false;
     m_textes.Garder(e.Tag);
-    if (dessin) {
-        try {
+    try {
+        if (dessin)
             m_dessins.emplace(n, std::move(dessin));
-        } catch (...) {
-            Rendre(n);
-            throw;
+        if (e.AvecTextes) {
+            const TextesElement textes = m_textesElements.at(numeroModele);
+            m_textesElements.emplace(n, textes);
+            m_textes.Garder(textes.Caption);
+            m_textes.Garder(textes.ToolTipText);
         }
+    } catch (...) {
+        Rendre(n);
+        throw;
     }
     return Inserer(groupe, n, groupe.devant);
 }
@@ -338,12 +345,37 @@ void FenetreHote::Retirer(GroupeHote& groupe, std::size_t place)
     ++m_version;
 }
 
-// The element goes back to the reserve with what it held: its Tag, its drawing.
+// The element goes back to the reserve with what it held: its Tag, its texts, its drawing.
 void FenetreHote::Rendre(NumeroElement n)
 {
     m_textes.Lacher(De(n).Tag);
+    if (const auto textes = m_textesElements.find(n); textes != m_textesElements.end()) {
+        m_textes.Lacher(textes->second.Caption);
+        m_textes.Lacher(textes->second.ToolTipText);
+        m_textesElements.erase(textes);
+    }
     m_dessins.erase(n);
     m_reserve.Rendre(n);
+}
+
+TextesElement FenetreHote::TextesDe(NumeroElement n) const
+{
+    return De(n).AvecTextes ? m_textesElements.at(n) : TextesElement();
+}
+
+void FenetreHote::DefinirTexte(NumeroElement n, TextesPartages::Numero TextesElement::*champ, const QString& texte)
+{
+    const TextesPartages::Numero nouveau = m_textes.Prendre(texte);
+    TextesElement* textes;
+    try {
+        textes = &m_textesElements[n];
+    } catch (...) {
+        m_textes.Lacher(nouveau);
+        throw;
+    }
+    De(n).AvecTextes = true;
+    m_textes.Lacher(textes->*champ);
+    textes->*champ = nouveau;
 }
 
 QString FenetreHote::Designation(const ElementHote& e) const

@@ -80,6 +80,10 @@ private:
     // A picture box's drawing.
     ZoneDessin& Dessin(NumeroElement n) const { return *m_dessins.at(n); }
     TextesPartages& Textes() { return m_textes; }
+    const QString& Texte(TextesPartages::Numero n) const { return m_textes.Texte(n); }
+    // An element's Caption and ToolTipText; none for an element that never had one.
+    TextesElement TextesDe(NumeroElement n) const;
+    void DefinirTexte(NumeroElement n, TextesPartages::Numero TextesElement::*champ, const QString& texte);
 
     NumeroElement Trouver(const QString& nom, int index);       // 0 when absent
     NumeroElement Element(const QString& nom, int index);       // throws HostError when absent
@@ -120,6 +124,7 @@ private:
     std::map<QString, GroupeHote, SansCasse> m_groupes;
     std::vector<GroupeHote*> m_groupesParNumero;
     std::unordered_map<NumeroElement, std::unique_ptr<ZoneDessin>> m_dessins;
+    std::unordered_map<NumeroElement, TextesElement> m_textesElements;
     PileZ m_pile;   // the controls placed on the window itself
 };
 

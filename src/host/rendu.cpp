@@ -21,18 +21,18 @@ void Contour(QPainter& p, const QRect& r, const QColor& couleur)
     p.drawRect(r.adjusted(0, 0, -1, -1));
 }
 
-void DessinerLabel(QPainter& p, const ElementHote& e, const QRect& r)
+void DessinerLabel(QPainter& p, const ElementHote& e, const QString& caption, const QRect& r)
 {
     if (e.BackStyle == 1)
         p.fillRect(r, CouleurQt(e.BackColor));
     if (e.r->BorderStyle == 1)
         Contour(p, r, Qt::black);
     // Most labels of a corpus (those over the extract bars) have no caption: no font to make, no text to lay out.
-    if (e.r->Caption.isEmpty())
+    if (caption.isEmpty())
         return;
     p.setFont(PoliceHote(e.r->FontName, e.r->FontSize, e.r->FontBold));
     p.setPen(CouleurQt(e.r->ForeColor));
-    p.drawText(r, DispositionLabel, AvecSautsDeLigne(e.r->Caption));
+    p.drawText(r, DispositionLabel, AvecSautsDeLigne(caption));
 }
 
 void DessinerImage(QPainter& p, const ElementHote& e, const QRect& r)
@@ -139,7 +139,7 @@ public:
         // the next one. No save and restore for each of the thousands of controls a viewport may show.
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
         switch (e.genre) {
-        case GenreControle::Label: DessinerLabel(p, e, r); break;
+        case GenreControle::Label: DessinerLabel(p, e, f.Texte(f.TextesDe(n).Caption), r); break;
         case GenreControle::Image: DessinerImage(p, e, r); break;
         case GenreControle::Shape: DessinerShape(p, e, r); break;
         case GenreControle::Line: DessinerLigne(p, e, unite); break;
