@@ -234,25 +234,18 @@ QString ControleHote::Tag() const { return m_fenetre->Textes().Texte(ELEMENT("Ta
 ControleHote& ControleHote::Tag(const QString& v)
 {
     ElementHote& e = ELEMENT("Tag");
-    return RemplacerTag(e, m_fenetre->Textes().Prendre(v));
+    TextesPartages& textes = m_fenetre->Textes();
+    const TextesPartages::Numero n = textes.Prendre(v);
+    textes.Lacher(e.Tag);
+    e.Tag = n;
+    return *this;
 }
 
 ControleHote& ControleHote::Tag(double nombre)
 {
-    if (nombre >= 0 && nombre < ModeleHote::EntiersRetenus && nombre == std::trunc(nombre)) {
-        ElementHote& e = ELEMENT("Tag");
-        const int entier = static_cast<int>(nombre);
-        return RemplacerTag(e, m_fenetre->Textes().PrendreEntier(entier, m_fenetre->Modele().TexteEntier(entier)));
-    }
+    if (nombre >= 0 && nombre < ModeleHote::EntiersRetenus && nombre == std::trunc(nombre))
+        return Tag(m_fenetre->Modele().TexteEntier(static_cast<int>(nombre)));
     return Tag(TexteNombre(nombre));
-}
-
-// n: the new Tag's text, already taken.
-ControleHote& ControleHote::RemplacerTag(ElementHote& e, std::uint32_t n)
-{
-    m_fenetre->Textes().Lacher(e.Tag);
-    e.Tag = n;
-    return *this;
 }
 
 QString ControleHote::ToolTipText() const

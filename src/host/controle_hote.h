@@ -181,7 +181,6 @@ private:
     double Longueur(double valeur, const char* membre) const;
     ControleHote& Dimension(double ElementHote::*dimension, double valeur, const char* membre, unsigned genres);
     ZoneDessin& Dessin() const;   // after Element: the picture box's drawing
-    ControleHote& RemplacerTag(ElementHote& e, std::uint32_t n);
     void AjusterTaille(ElementHote& e);
 
     FenetreHote* m_fenetre;

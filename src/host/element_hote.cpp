@@ -10,10 +10,37 @@ namespace pavelin {
 
 TextesPartages::TextesPartages() { Vider(); }
 
+namespace {
+
+// The whole number from 0 to 65,535 that a text is the decimal text of, as QString::number writes it;
+// -1 for any other text.
+int EntierDuTexte(const QString& texte)
+{
+    if (texte.isEmpty() || texte.size() > 5 || (texte.size() > 1 && texte.front() == u'0'))
+        return -1;
+    int n = 0;
+    for (const QChar c : texte) {
+        if (c < u'0' || c > u'9')
+            return -1;
+        n = n * 10 + (c.unicode() - u'0');
+    }
+    return n < (1 << 16) ? n : -1;
+}
+
+}  // namespace
+
 TextesPartages::Numero TextesPartages::Prendre(const QString& texte)
 {
     if (texte.isEmpty())
         return 0;
+    // Most texts elements hold are numbers (interviews, extracts, rows), found without hashing them.
+    if (const int n = EntierDuTexte(texte); n >= 0)
+        return PrendreEntier(n, texte);
+    return PrendreTexte(texte);
+}
+
+TextesPartages::Numero TextesPartages::PrendreTexte(const QString& texte)
+{
     const auto trouve = m_numeros.constFind(texte);
     if (trouve != m_numeros.constEnd()) {
         Garder(*trouve);
@@ -49,7 +76,7 @@ TextesPartages::Numero TextesPartages::PrendreEntier(int n, const QString& texte
         Garder(numero);
         return numero;
     }
-    numero = Prendre(texte);
+    numero = PrendreTexte(texte);
     m_textes[numero].entier = n;
     return numero;
 }

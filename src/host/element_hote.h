@@ -66,13 +66,15 @@ public:
     TextesPartages();
     // The text's number, counting one more holder.
     Numero Prendre(const QString& texte);
-    Numero PrendreEntier(int n, const QString& texte);   // texte: n in decimal, n from 0 to 65,535
     void Garder(Numero n);   // one more holder of a text already held
     void Lacher(Numero n);   // one holder less
     const QString& Texte(Numero n) const { return m_textes[n].texte; }
     void Vider();
 
 private:
+    Numero PrendreEntier(int n, const QString& texte);   // texte: n in decimal, n from 0 to 65,535
+    Numero PrendreTexte(const QString& texte);
+
     struct Entree {
         QString texte;
         std::uint32_t detenteurs = 0;
