@@ -17,7 +17,7 @@ constexpr Couleur PointDImpression = 0x191819;
 constexpr Couleur TextePremiereColonne = 0xC0C0C0;
 constexpr Couleur Trait = 0x636363;            // inner frame, header outlines, separators
 constexpr Couleur Noir = 0x000000;
-// Separators run down past any table the panel can hold.
+// Where the separators end, as the table's design draws them: past some 330 rows, a table has none.
 constexpr double BasDesLignes = 100000;
 
 struct TableDonnees {

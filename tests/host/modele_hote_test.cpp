@@ -567,6 +567,23 @@ TEST(ModeleHote, ReconstructionApresUneLacune)
     EXPECT_EQ(lignes.Count(), 1);
 }
 
+// Catches places or sizes held with less than a double's precision (the rows of 32,767 interviews lie past
+// 2^23 twips, where a 32-bit float keeps no half twip), or indices held in 16 bits (a cell for each interview
+// and variable, a bar for each extract: hundreds of thousands of elements).
+TEST(ModeleHote, PlacesEtIndicesDUnGrandCorpus)
+{
+    test::ContexteTest t;
+    FenetreHote& data = t.hote.Fenetre("FrmData");
+    const TableauControles cellules = data.Controles("lblmodD");
+    cellules.Load(983010).Top(9830475.5).Height(240.25).Left(16777217);
+    const ControleHote loin = data.Controle("lblmodD", 983010);
+    EXPECT_EQ(loin.Top(), 9830475.5);
+    EXPECT_EQ(loin.Height(), 240.25);
+    EXPECT_EQ(loin.Left(), 16777217);
+    EXPECT_EQ(cellules.DernierIndice(), 983010);
+    EXPECT_EQ(cellules.Count(), 2);
+}
+
 // Catches a place, line end or progress value that is not a finite number being stored (a control
 // placed nowhere; rendering a bar cast NaN to an integer).
 TEST(ModeleHote, PlacesNonFiniesRefusees)

@@ -111,6 +111,21 @@ TEST(Rendu, ControlesACheval)
     }
 }
 
+// Catches far places clamped short of the tallest content a corpus makes (32,767 rows of 1,020 twips: 2.2
+// million pixels): the panel scrolled to its bottom shows its last row.
+TEST(Rendu, BasDuPlusGrandPanneau)
+{
+    test::ContexteTest t;
+    FenetreHote& f = t.hote.Fenetre("FrmPrincipal");
+    const double bas = 32766.0 * 1020 + 240 + 900;
+    f.Controle("Frm_entretiens").Height(bas).Top(-(bas - 8000));
+    f.Controles("ShpThm").Load(1).Left(300).Top(bas - 300).Width(300).Height(300).BackColor(0x0000FF)
+        .BorderColor(0x0000FF).Visible(true);
+    const QImage fenetre = renderWindow(f);
+    EXPECT_EQ(fenetre.pixel(232 + 25, 588 - 10), Rgb(0x0000FF));
+    EXPECT_NE(fenetre.pixel(232 + 25, 588 - 30), Rgb(0x0000FF));
+}
+
 // Catches picture boxes drawn without their raster.
 TEST(Rendu, RasterDesBoitesDImage)
 {
