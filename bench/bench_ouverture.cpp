@@ -86,14 +86,16 @@ int Mesurer(const QString& dossier, int essais)
                 octets / 1e6);
     std::printf("%-50s %10.4f %10.2f\n", "opening: reading and drawing into the windows", Mediane(ouvertures),
                 Mediane(ouvertures) / lecture);
-    std::printf("%-50s %10.4f %10.2f   (target < 1 s and <= 4 x plain read)\n",
-                "opening end to end, every window made into pixels", total, total / lecture);
-    std::printf("%-50s %10.4f %10.2f   (ratio to the end-to-end median; target <= 1.5 x)\n",
-                "first opening in a fresh process, end to end", premiere, premiere / total);
+    // The most interviews a corpus holds must open on a laptop; the usual corpus, at once.
+    const bool plein = NbEntretiens() == MaxEntretiens;
+    std::printf("%-50s %10.4f %10.2f   (target %s x plain read)\n", "opening end to end, every window made into pixels",
+                total, total / lecture, plein ? "<= 2" : "< 1 s and <= 4");
+    std::printf("%-50s %10.4f %10.2f   (ratio to the end-to-end median; target <= %s x)\n",
+                "first opening in a fresh process, end to end", premiere, premiere / total, plein ? "2" : "1.5");
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("%-50s %10.1f MB           (target <= 150 MB)\n", "peak resident memory of the whole process",
-                usage.ru_maxrss / 1e3);
+    std::printf("%-50s %10.1f MB           (target <= %s MB)\n", "peak resident memory of the whole process",
+                usage.ru_maxrss / 1e3, plein ? "1,500" : "100");
     return 0;
 }
 

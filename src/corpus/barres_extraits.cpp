@@ -41,10 +41,10 @@ public:
 
     int Nombre() const { return static_cast<int>(m_couleurs.size()) - 1; }
     // The first theme of that code; 0 for none.
-    int Numero(const QString& code) const
+    int Numero(QStringView code) const
     {
         const std::optional<quint64> cle = CleDeCodeCourt(code);
-        return cle ? m_numerosCourts.value(*cle, 0) : m_numeros.value(code, 0);
+        return cle ? m_numerosCourts.value(*cle, 0) : m_numeros.value(code.toString(), 0);
     }
     Couleur CouleurDe(int j) const { return m_couleurs[j]; }
     bool Montre(int j) const { return m_corpus.ThmActive[j] == 1; }
@@ -125,14 +125,14 @@ int DessinerBarres(const EtatCorpus& corpus, FenetreHote& f, int e, int suivant,
     const ControleHote image = f.Controle(QStringLiteral("ImgEnt"), e);
     const double haut = image.Top() + 10, hauteur = image.Height() - 20, gauche = image.Left(), largeur = image.Width();
     const double duree = entretien.Duree;
-    const Tableau<QString>& debuts = corpus.XtrDebEnt[e];
+    const TableauDeTextes& debuts = corpus.XtrDebEnt[e];
     const std::vector<BornesExtrait>& temps = corpus.XtrTpsEnt[e];
-    const Tableau<QString>& codes = corpus.XtrThmEnt[e];
+    const TableauDeTextes& codes = corpus.XtrThmEnt[e];
     const TableauControles barres = f.Controles(QStringLiteral("ShpThm"));
     const TableauControles etiquettes = f.Controles(QStringLiteral("Lblthm"));
     const QString numeroEntretien = numeros.Texte(e);
     // The times were read with their texts, a pair for each extract.
-    for (int k = 1; k <= entretien.NbExtraits && !debuts[k].isEmpty() && std::size_t(k) <= temps.size(); ++k) {
+    for (int k = 1; k <= entretien.NbExtraits && !debuts.Vue(k).isEmpty() && std::size_t(k) <= temps.size(); ++k) {
         const BornesExtrait& extrait = temps[k - 1];
         const double debut = extrait.debut, fin = extrait.fin;
         // An extract left open (its transcription being written), whose times are no numbers or span
@@ -146,7 +146,7 @@ int DessinerBarres(const EtatCorpus& corpus, FenetreHote& f, int e, int suivant,
         ControleHote barre = barres.Load(suivant).Top(haut).Height(hauteur).Left(left).Width(width).Tag(numeroEntretien);
         etiquettes.Load(suivant).Top(haut).Height(hauteur).Left(left).Width(width).Tag(numeros.Texte(k)).Visible(true)
             .ZOrder();
-        Colorer(barre, themes, themes.Numero(codes[k]), entretien.Actif);
+        Colorer(barre, themes, themes.Numero(codes.Vue(k)), entretien.Actif);
         ++suivant;
     }
     return suivant;

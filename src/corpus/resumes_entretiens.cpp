@@ -26,29 +26,11 @@ namespace {
 
 constexpr double PasUnNombre = std::numeric_limits<double>::quiet_NaN();
 
-// One shared text per theme code: codes repeat from extract to extract, and sharing spares an allocation
-// for each. Each reading thread keeps its own (see Brouillon): a text shared by all of them would have its
-// count of users written by every thread at once, for each extract.
-class ThemesPartages {
-public:
-    const QString& Texte(QStringView code)
-    {
-        const quint64 cle = *CleDeCodeCourt(code);  // a marker's code has at most three characters
-        const auto deja =
-            std::find_if(m_textes.cbegin(), m_textes.cend(), [cle](const auto& texte) { return texte.first == cle; });
-        return deja != m_textes.cend() ? deja->second : m_textes.emplace_back(cle, code.toString()).second;
-    }
-
-private:
-    std::vector<std::pair<quint64, QString>> m_textes;
-};
-
-// What cutting one transcription apart needs for a while: the list of its markers with their times, and the
-// texts of the theme codes met so far.
+// What cutting one transcription apart needs for a while: the list of its markers, and the columns of the
+// extracts' texts (their places in the transcription) before each is made whole.
 struct Brouillon {
     std::vector<Marqueur> marqueurs;
-    std::vector<QStringView> temps;
-    ThemesPartages themes;
+    std::vector<QStringView> debuts, fins, themes;
 };
 
 // Drafts, one for each thread reading at a time, kept for the whole pass instead of growing and shrinking
@@ -68,10 +50,8 @@ public:
     void Rendre(Brouillon brouillon)
     {
         constexpr std::size_t MarqueursGardes = 1 << 16;
-        if (brouillon.marqueurs.capacity() > MarqueursGardes) {
-            brouillon.marqueurs = std::vector<Marqueur>();
-            brouillon.temps = std::vector<QStringView>();
-        }
+        if (brouillon.marqueurs.capacity() > MarqueursGardes)
+            brouillon = Brouillon();
         const QMutexLocker verrou(&m_verrou);
         m_libres.push_back(std::move(brouillon));
     }
@@ -100,7 +80,7 @@ struct LectureEntretiens {
 struct RetranscriptionLue {
     float duree = 0;
     std::optional<QString> observations;  // when the file has the section
-    Tableau<QString> debuts, fins, themes;  // from index 1; no end text for an extract left open
+    TableauDeTextes debuts, fins, themes;   // from index 1; no end text for an extract left open
     std::vector<BornesExtrait> temps;       // NaN for a text that is no number
     double somme = 0;                       // the time covered by extracts whose times are numbers
     SectionAttributs attributs;
@@ -141,38 +121,37 @@ qsizetype LireObservations(QStringView texte, RetranscriptionLue& lue)
     return section->suite;
 }
 
-// The extracts from `debut` on: markers alternate, opening and closing extracts. The rows are made at
-// their size: the hundreds of thousands of rows of a large corpus would otherwise hold room to grow. Their
-// times' texts share one buffer.
+// The extracts from `debut` on: markers alternate, opening and closing extracts. Each column of texts is made
+// whole at once, at its size: the hundreds of thousands of rows of a large corpus would otherwise hold room
+// to grow.
 void LireExtraits(QStringView texte, qsizetype debut, const LecteurNombres& nombres, Brouillon& brouillon,
                   RetranscriptionLue& lue)
 {
     std::vector<Marqueur>& marqueurs = brouillon.marqueurs;
     marqueurs.clear();
-    brouillon.temps.clear();
-    for (auto trouve = MarqueurSuivant(texte, debut); trouve; trouve = MarqueurSuivant(texte, trouve->suivante)) {
+    for (auto trouve = MarqueurSuivant(texte, debut); trouve; trouve = MarqueurSuivant(texte, trouve->suivante))
         marqueurs.push_back(trouve->marqueur);
-        brouillon.temps.push_back(trouve->marqueur.temps);
-    }
-    std::vector<QString> textesDesTemps = CopiesPartagees(brouillon.temps);
     const std::size_t n = (marqueurs.size() + 1) / 2;
-    for (Tableau<QString>* table : {&lue.debuts, &lue.fins, &lue.themes})
-        table->Redimensionner(n);
+    for (std::vector<QStringView>* colonne : {&brouillon.debuts, &brouillon.fins, &brouillon.themes})
+        colonne->assign(n + 1, QStringView());
     lue.temps.reserve(n);
     const auto temps = [&](QStringView t) { return nombres.Lire(t).value_or(PasUnNombre); };
     for (std::size_t k = 1; k <= n; ++k) {
         const Marqueur& ouverture = marqueurs[2 * k - 2];
-        lue.debuts.Modifier(k) = std::move(textesDesTemps[2 * k - 2]);
-        lue.themes.Modifier(k) = brouillon.themes.Texte(ouverture.theme);
+        brouillon.debuts[k] = ouverture.temps;
+        brouillon.themes[k] = ouverture.theme;
         BornesExtrait& extrait = lue.temps.emplace_back(BornesExtrait{temps(ouverture.temps), PasUnNombre});
         if (2 * k - 1 == marqueurs.size())
             break;  // left open: no end
         const Marqueur& fermeture = marqueurs[2 * k - 1];
-        lue.fins.Modifier(k) = std::move(textesDesTemps[2 * k - 1]);
+        brouillon.fins[k] = fermeture.temps;
         extrait.fin = temps(fermeture.temps);
         if (!std::isnan(extrait.debut) && !std::isnan(extrait.fin))  // times that are no numbers add nothing
             lue.somme += extrait.fin - extrait.debut;
     }
+    lue.debuts = TableauDeTextes(brouillon.debuts);
+    lue.fins = TableauDeTextes(brouillon.fins);
+    lue.themes = TableauDeTextes(brouillon.themes);
 }
 
 RetranscriptionLue Resumer(QStringView texte, const LectureEntretiens& lecture, Brouillon& brouillon)

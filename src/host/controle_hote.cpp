@@ -75,8 +75,8 @@ QString TexteNombre(double nombre)
 
 // Where a property is kept: among the element's own values (COURANTE), or among those it shares with
 // its template until it writes one (RARE, and PARTICULIERE for those of a few kinds of control).
-#define LU_COURANTE(e, Nom) (e).c.Nom
-#define ECRIT_COURANTE(e, Nom) (e).c.Nom
+#define LU_COURANTE(e, Nom) (e).Nom
+#define ECRIT_COURANTE(e, Nom) (e).Nom
 #define LU_RARE(e, Nom) (e).r->Nom
 #define ECRIT_RARE(e, Nom) (e).Rares().Nom
 #define LU_PARTICULIERE(e, Nom) (e).r->p->Nom
@@ -96,8 +96,9 @@ QString TexteNombre(double nombre)
 #define ELEMENT(membre) Element(membre, GenresPermis(membre))
 
 
-ControleHote::ControleHote(FenetreHote& fenetre, const QString& nom, int index, ElementHote& element)
-    : m_fenetre(&fenetre), m_nom(nom), m_index(index), m_element(&element), m_version(fenetre.Version())
+ControleHote::ControleHote(FenetreHote& fenetre, const QString& nom, int index, NumeroElement element)
+    : m_fenetre(&fenetre), m_nom(nom), m_index(index), m_element(&fenetre.De(element)), m_numero(element),
+      m_version(fenetre.Version())
 {
 }
 
@@ -112,10 +113,10 @@ inline ElementHote& ControleHote::Trouve() const
 
 ElementHote& ControleHote::Retrouver() const
 {
-    ElementHote& e = m_fenetre->Element(m_nom, m_index);
-    m_element = &e;
+    m_numero = m_fenetre->Element(m_nom, m_index);
+    m_element = &m_fenetre->De(m_numero);
     m_version = m_fenetre->Version();
-    return e;
+    return *m_element;
 }
 
 inline ElementHote& ControleHote::Element(const char* membre, unsigned genres) const
@@ -162,40 +163,50 @@ GenreControle ControleHote::Genre() const { return Trouve().genre; }
 
 PROPRIETE_PLACE(Left, COURANTE)
 PROPRIETE_PLACE(Top, COURANTE)
-double ControleHote::Width() const { return ELEMENT("Width").c.Width; }
-double ControleHote::Height() const { return ELEMENT("Height").c.Height; }
+double ControleHote::Width() const { return ELEMENT("Width").Width; }
+double ControleHote::Height() const { return ELEMENT("Height").Height; }
 
 ControleHote& ControleHote::Width(double v)
 {
-    return Dimension(&ProprietesCourantes::Width, v, "Width", GenresPermis("Width"));
+    return Dimension(&ElementHote::Width, v, "Width", GenresPermis("Width"));
 }
 
 ControleHote& ControleHote::Height(double v)
 {
-    return Dimension(&ProprietesCourantes::Height, v, "Height", GenresPermis("Height"));
+    return Dimension(&ElementHote::Height, v, "Height", GenresPermis("Height"));
 }
 
 // A picture box's surface follows its size.
-ControleHote& ControleHote::Dimension(double ProprietesCourantes::*dimension, double v, const char* membre,
-                                      unsigned genres)
+ControleHote& ControleHote::Dimension(double ElementHote::*dimension, double v, const char* membre, unsigned genres)
 {
     ElementHote& e = Element(membre, genres);
-    e.c.*dimension = Longueur(v, membre);
-    if (e.dessin)
-        e.dessin->Redimensionner(e.c.Width, e.c.Height);
+    e.*dimension = Longueur(v, membre);
+    if (e.genre == GenreControle::PictureBox)
+        Dessin().Redimensionner(e.Width, e.Height);
     return *this;
 }
 
-PROPRIETE(bool, Visible, COURANTE)
+ZoneDessin& ControleHote::Dessin() const { return m_fenetre->Dessin(m_numero); }
+
+bool ControleHote::Visible() const { return ELEMENT("Visible").Visible; }
+ControleHote& ControleHote::Visible(bool v)
+{
+    ELEMENT("Visible").Visible = v;
+    return *this;
+}
 
 // ---- texts ---------------------------------------------------------------------------------
 
-QString ControleHote::Caption() const { return ELEMENT("Caption").r->Caption; }
+QString ControleHote::Caption() const
+{
+    ELEMENT("Caption");
+    return m_fenetre->Texte(m_fenetre->TextesDe(m_numero).Caption);
+}
 
 ControleHote& ControleHote::Caption(const QString& v)
 {
     ElementHote& e = ELEMENT("Caption");
-    e.Rares().Caption = v;
+    m_fenetre->DefinirTexte(m_numero, &TextesElement::Caption, v);
     AjusterTaille(e);
     return *this;
 }
@@ -207,18 +218,29 @@ void ControleHote::AjusterTaille(ElementHote& e)
         return;
     const PoliceControle police{e.r->FontName, e.r->FontSize, e.r->FontBold};
     const ModeleHote& modele = m_fenetre->Modele();
-    const QString& caption = e.r->Caption;
+    const QString& caption = m_fenetre->Texte(m_fenetre->TextesDe(m_numero).Caption);
     // Most captions are one line, taken as it is.
     const bool uneLigne = !caption.contains(u'\r') && !caption.contains(u'\n');
     const QStringList lignes = uneLigne ? QStringList{caption} : AvecSautsDeLigne(caption).split(u'\n');
     double largeur = 0;
     for (const QString& ligne : lignes)
         largeur = std::max(largeur, modele.MesurerTexte(ligne, police));
-    e.c.Width = largeur;
-    e.c.Height = modele.HauteurLigne(police) * lignes.size();
+    e.Width = largeur;
+    e.Height = modele.HauteurLigne(police) * lignes.size();
 }
 
-PROPRIETE_TEXTE(Tag, COURANTE)
+QString ControleHote::Tag() const { return m_fenetre->Textes().Texte(ELEMENT("Tag").Tag); }
+
+ControleHote& ControleHote::Tag(const QString& v)
+{
+    ElementHote& e = ELEMENT("Tag");
+    TextesPartages& textes = m_fenetre->Textes();
+    const TextesPartages::Numero n = textes.Prendre(v);
+    textes.Lacher(e.Tag);
+    e.Tag = n;
+    return *this;
+}
+
 ControleHote& ControleHote::Tag(double nombre)
 {
     if (nombre >= 0 && nombre < ModeleHote::EntiersRetenus && nombre == std::trunc(nombre))
@@ -226,41 +248,52 @@ ControleHote& ControleHote::Tag(double nombre)
     return Tag(TexteNombre(nombre));
 }
 
-PROPRIETE_TEXTE(ToolTipText, RARE)
+QString ControleHote::ToolTipText() const
+{
+    ELEMENT("ToolTipText");
+    return m_fenetre->Texte(m_fenetre->TextesDe(m_numero).ToolTipText);
+}
+
+ControleHote& ControleHote::ToolTipText(const QString& v)
+{
+    ELEMENT("ToolTipText");
+    m_fenetre->DefinirTexte(m_numero, &TextesElement::ToolTipText, v);
+    return *this;
+}
 
 // ---- colours and pens ----------------------------------------------------------------------
 
-Couleur ControleHote::BackColor() const { return ELEMENT("BackColor").c.BackColor; }
+Couleur ControleHote::BackColor() const { return ELEMENT("BackColor").BackColor; }
 
 ControleHote& ControleHote::BackColor(Couleur v)
 {
     ElementHote& e = ELEMENT("BackColor");
-    e.c.BackColor = v;
-    if (e.dessin)
-        e.dessin->Effacer(e.c.BackColor, e.r->Picture);
+    e.BackColor = v;
+    if (e.genre == GenreControle::PictureBox)
+        Dessin().Effacer(e.BackColor, e.r->Picture);
     return *this;
 }
 
 PROPRIETE(Couleur, ForeColor, RARE)
 PROPRIETE(Couleur, BorderColor, RARE)
 
-int ControleHote::BackStyle() const { return ELEMENT("BackStyle").c.BackStyle; }
+int ControleHote::BackStyle() const { return ELEMENT("BackStyle").BackStyle; }
 ControleHote& ControleHote::BackStyle(int v)
 {
     ElementHote& e = ELEMENT("BackStyle");
     if (v != 0 && v != 1)
         Refuser("BackStyle", QStringLiteral("Valeur de propriété non valide (%1)").arg(v));
-    e.c.BackStyle = static_cast<std::int8_t>(v);
+    e.BackStyle = static_cast<std::uint8_t>(v);
     return *this;
 }
 
-int ControleHote::DrawMode() const { return ELEMENT("DrawMode").c.DrawMode; }
+int ControleHote::DrawMode() const { return ELEMENT("DrawMode").DrawMode; }
 ControleHote& ControleHote::DrawMode(int v)
 {
     ElementHote& e = ELEMENT("DrawMode");
     if (v < 1 || v > 16)
         Refuser("DrawMode", QStringLiteral("Valeur de propriété non valide (%1)").arg(v));
-    e.c.DrawMode = static_cast<std::int8_t>(v);
+    e.DrawMode = static_cast<std::uint8_t>(v);
     return *this;
 }
 
@@ -281,11 +314,11 @@ ControleHote& ControleHote::Picture(const ImageHote& v)
 {
     ElementHote& e = ELEMENT("Picture");
     e.Rares().Picture = v;
-    if (e.dessin)
-        e.dessin->Effacer(e.c.BackColor, e.r->Picture);
+    if (e.genre == GenreControle::PictureBox)
+        Dessin().Effacer(e.BackColor, e.r->Picture);
     if (e.genre == GenreControle::Image && !e.r->Stretch && !v.isNull()) {
-        e.c.Width = v.Taille().width() * ZoneDessin::TwipsParPixel;
-        e.c.Height = v.Taille().height() * ZoneDessin::TwipsParPixel;
+        e.Width = v.Taille().width() * ZoneDessin::TwipsParPixel;
+        e.Height = v.Taille().height() * ZoneDessin::TwipsParPixel;
     }
     return *this;
 }
@@ -343,35 +376,38 @@ PROPRIETE_POLICE(bool, bool, FontBold)
 
 ControleHote& ControleHote::ZOrder(int position)
 {
-    ElementHote& e = ELEMENT("ZOrder");
+    ELEMENT("ZOrder");
     if (position != 0 && position != 1)
         Refuser("ZOrder", QStringLiteral("Valeur de propriété non valide (%1)").arg(position));
-    m_fenetre->Placer(e, position);
+    m_fenetre->Placer(m_numero, position);
     return *this;
 }
 
 // ---- picture boxes -------------------------------------------------------------------------
 
 PROPRIETE(bool, AutoRedraw, RARE)
-double ControleHote::ScaleWidth() const { return ELEMENT("ScaleWidth").c.Width; }
-double ControleHote::ScaleHeight() const { return ELEMENT("ScaleHeight").c.Height; }
+double ControleHote::ScaleWidth() const { return ELEMENT("ScaleWidth").Width; }
+double ControleHote::ScaleHeight() const { return ELEMENT("ScaleHeight").Height; }
+// The members of picture boxes alone: their drawing is found once the element's kind is checked.
+#define DESSIN(membre) (ELEMENT(membre), Dessin())
 QImage ControleHote::Image() const
 {
-    const ZoneDessin& dessin = *ELEMENT("Image").dessin;
+    const ZoneDessin& dessin = DESSIN("Image");
     const QSize taille = dessin.Taille();
     if (!dessin.RasterTenable())
         Refuser("Image", QStringLiteral("Image trop grande (%1 x %2 pixels)").arg(taille.width()).arg(taille.height()));
     return dessin.Raster();
 }
-double ControleHote::CurrentX() const { return ELEMENT("CurrentX").dessin->CurrentX(); }
-double ControleHote::CurrentY() const { return ELEMENT("CurrentY").dessin->CurrentY(); }
-const std::vector<OperationDessin>& ControleHote::Journal() const { return ELEMENT("Journal").dessin->Journal(); }
+double ControleHote::CurrentX() const { return DESSIN("CurrentX").CurrentX(); }
+double ControleHote::CurrentY() const { return DESSIN("CurrentY").CurrentY(); }
+const std::vector<OperationDessin>& ControleHote::Journal() const { return DESSIN("Journal").Journal(); }
 
 ControleHote& ControleHote::Cls()
 {
     ElementHote& e = ELEMENT("Cls");
-    e.dessin->Effacer(e.c.BackColor, e.r->Picture);
-    e.dessin->JournaliserCls();
+    ZoneDessin& dessin = Dessin();
+    dessin.Effacer(e.BackColor, e.r->Picture);
+    dessin.JournaliserCls();
     return *this;
 }
 
@@ -386,7 +422,7 @@ ControleHote& ControleHote::Line(double x1, double y1, double x2, double y2, Cou
     ElementHote& e = ELEMENT("Line");
     if (forme != OperationDessin::Segment && forme != OperationDessin::Boite && forme != OperationDessin::BoitePleine)
         Refuser("Line", QStringLiteral("Appel de procédure non valide"));
-    e.dessin->Ligne(x1, y1, x2, y2, couleur, forme, e.c.DrawMode);
+    Dessin().Ligne(x1, y1, x2, y2, couleur, forme, e.DrawMode);
     return *this;
 }
 
@@ -395,14 +431,14 @@ ControleHote& ControleHote::PSet(double x, double y) { return PSet(x, y, ELEMENT
 ControleHote& ControleHote::PSet(double x, double y, Couleur couleur)
 {
     ElementHote& e = ELEMENT("PSet");
-    e.dessin->Point(x, y, couleur, e.c.DrawMode);
+    Dessin().Point(x, y, couleur, e.DrawMode);
     return *this;
 }
 
 ControleHote& ControleHote::Print(const QString& texte)
 {
     ElementHote& e = ELEMENT("Print");
-    e.dessin->Texte(texte, e.r->ForeColor, PoliceHote(e.r->FontName, e.r->FontSize, e.r->FontBold));
+    Dessin().Texte(texte, e.r->ForeColor, PoliceHote(e.r->FontName, e.r->FontSize, e.r->FontBold));
     return *this;
 }
 
@@ -415,7 +451,7 @@ ControleHote& ControleHote::Print(double nombre)
 ControleHote& ControleHote::SetFocus()
 {
     ElementHote& e = ELEMENT("SetFocus");
-    if (!e.c.Visible || !m_fenetre->Visible())
+    if (!e.Visible || !m_fenetre->Visible())
         Refuser("SetFocus", QStringLiteral("Appel de procédure ou argument incorrect (contrôle non affiché)"));
     return *this;
 }
@@ -540,14 +576,14 @@ std::vector<int> TableauControles::Indices() const
     const GroupeHote& groupe = Groupe();
     std::vector<int> indices;
     indices.reserve(groupe.elements.size());
-    for (const auto& element : groupe.elements)
-        indices.push_back(element->index);
+    for (const NumeroElement n : groupe.elements)
+        indices.push_back(m_fenetre->De(n).index);
     return indices;
 }
 
-int TableauControles::DernierIndice() const { return Groupe().DernierIndice(); }
+int TableauControles::DernierIndice() const { return m_fenetre->m_reserve.DernierIndice(Groupe()); }
 
-bool TableauControles::Existe(int index) const { return Groupe().Trouver(index) != nullptr; }
+bool TableauControles::Existe(int index) const { return m_fenetre->m_reserve.NumeroDe(Groupe(), index) != 0; }
 
 ControleHote TableauControles::operator()(int index) const
 {

@@ -14,7 +14,6 @@ namespace pavelin {
 class FenetreHote;
 struct ElementHote;
 struct GroupeHote;
-struct ProprietesCourantes;
 
 // A control of a host window, or one element of a control array, addressed by name (and index).
 // It is a handle: a call finds the control again once anything was unloaded since the handle's last
@@ -30,8 +29,8 @@ class ControleHote {
 public:
     ControleHote(FenetreHote& fenetre, const QString& nom, int index = -1)
         : m_fenetre(&fenetre), m_nom(nom), m_index(index) {}
-    // A handle on an element just found.
-    ControleHote(FenetreHote& fenetre, const QString& nom, int index, ElementHote& element);
+    // A handle on an element just found (its number in the window).
+    ControleHote(FenetreHote& fenetre, const QString& nom, int index, std::uint32_t element);
 
     GenreControle Genre() const;
     const QString& Nom() const { return m_nom; }
@@ -180,7 +179,8 @@ private:
     [[noreturn]] void RefuserGenre(const char* membre, GenreControle genre) const;
     double Place(double valeur, const char* membre) const;
     double Longueur(double valeur, const char* membre) const;
-    ControleHote& Dimension(double ProprietesCourantes::*dimension, double valeur, const char* membre, unsigned genres);
+    ControleHote& Dimension(double ElementHote::*dimension, double valeur, const char* membre, unsigned genres);
+    ZoneDessin& Dessin() const;   // after Element: the picture box's drawing
     void AjusterTaille(ElementHote& e);
 
     FenetreHote* m_fenetre;
@@ -188,6 +188,7 @@ private:
     int m_index;
     // The element last found, good while the window's elements stay as they were (no unload since).
     mutable ElementHote* m_element = nullptr;
+    mutable std::uint32_t m_numero = 0;
     mutable std::uint64_t m_version = 0;
 };
 

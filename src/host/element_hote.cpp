@@ -2,57 +2,159 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <new>
 
 namespace pavelin {
 
-std::vector<ElementHote*>::iterator GroupeHote::Place(int index)
+TextesPartages::TextesPartages() { Vider(); }
+
+namespace {
+
+// The whole number from 0 to 65,535 that a text is the decimal text of, as QString::number writes it;
+// -1 for any other text.
+int EntierDuTexte(const QString& texte)
+{
+    if (texte.isEmpty() || texte.size() > 5 || (texte.size() > 1 && texte.front() == u'0'))
+        return -1;
+    int n = 0;
+    for (const QChar c : texte) {
+        if (c < u'0' || c > u'9')
+            return -1;
+        n = n * 10 + (c.unicode() - u'0');
+    }
+    return n < (1 << 16) ? n : -1;
+}
+
+}  // namespace
+
+TextesPartages::Numero TextesPartages::Prendre(const QString& texte)
+{
+    if (texte.isEmpty())
+        return 0;
+    // Most texts elements hold are numbers (interviews, extracts, rows), found without hashing them.
+    if (const int n = EntierDuTexte(texte); n >= 0)
+        return PrendreEntier(n, texte);
+    return PrendreTexte(texte);
+}
+
+TextesPartages::Numero TextesPartages::PrendreTexte(const QString& texte)
+{
+    const auto trouve = m_numeros.constFind(texte);
+    if (trouve != m_numeros.constEnd()) {
+        Garder(*trouve);
+        return *trouve;
+    }
+    Numero n;
+    if (m_libres.empty()) {
+        // Room to free every text, so that letting one go never fails.
+        if (m_libres.capacity() < m_textes.size() + 1)
+            m_libres.reserve(2 * (m_textes.size() + 1));
+        m_textes.emplace_back();
+        n = static_cast<Numero>(m_textes.size() - 1);
+    } else {
+        n = m_libres.back();
+        m_libres.pop_back();
+    }
+    try {
+        m_numeros.insert(texte, n);
+    } catch (...) {
+        m_libres.push_back(n);
+        throw;
+    }
+    m_textes[n] = Entree{texte, 1, -1};
+    return n;
+}
+
+TextesPartages::Numero TextesPartages::PrendreEntier(int n, const QString& texte)
+{
+    if (m_parEntier.empty())
+        m_parEntier.assign(1 << 16, 0);
+    Numero& numero = m_parEntier[n];
+    if (numero) {
+        Garder(numero);
+        return numero;
+    }
+    numero = PrendreTexte(texte);
+    m_textes[numero].entier = n;
+    return numero;
+}
+
+void TextesPartages::Garder(Numero n)
+{
+    if (n)
+        ++m_textes[n].detenteurs;
+}
+
+void TextesPartages::Lacher(Numero n)
+{
+    if (!n || --m_textes[n].detenteurs > 0)
+        return;
+    Entree& entree = m_textes[n];
+    m_numeros.remove(entree.texte);
+    if (entree.entier >= 0)
+        m_parEntier[entree.entier] = 0;
+    entree = Entree();
+    m_libres.push_back(n);   // within the capacity reserved
+}
+
+void TextesPartages::Vider()
+{
+    m_textes.assign(1, Entree());
+    m_numeros.clear();
+    m_parEntier.clear();
+    m_libres.clear();
+}
+
+std::size_t ReserveElements::Place(const GroupeHote& groupe, int index) const
 {
     // Loaded one after the other from the template on, element i stands at place i; a new one goes last.
-    if (elements.empty() || elements.back()->index < index)
-        return elements.end();
-    if (index >= 0 && static_cast<std::size_t>(index) < elements.size() && elements[index]->index == index)
-        return elements.begin() + index;
+    const std::vector<NumeroElement>& elements = groupe.elements;
+    if (elements.empty() || (*this)[elements.back()].index < index)
+        return elements.size();
+    if (index >= 0 && static_cast<std::size_t>(index) < elements.size() && (*this)[elements[index]].index == index)
+        return static_cast<std::size_t>(index);
     return std::lower_bound(elements.begin(), elements.end(), index,
-                            [](const ElementHote* e, int i) { return e->index < i; });
+                            [this](NumeroElement e, int i) { return (*this)[e].index < i; })
+           - elements.begin();
 }
 
-ElementHote* GroupeHote::Trouver(int index)
+NumeroElement ReserveElements::NumeroDe(const GroupeHote& groupe, int index) const
 {
-    const auto place = Place(index);
-    return place != elements.end() && (*place)->index == index ? *place : nullptr;
+    const std::size_t place = Place(groupe, index);
+    return place < groupe.elements.size() && (*this)[groupe.elements[place]].index == index ? groupe.elements[place] : 0;
 }
 
-ElementHote& ReserveElements::Nouveau()
+ElementHote* ReserveElements::Trouver(const GroupeHote& groupe, int index) const { return De(NumeroDe(groupe, index)); }
+
+NumeroElement ReserveElements::Nouveau()
 {
     if (!m_libres.empty()) {
-        ElementHote& e = *m_libres.back();
+        const NumeroElement n = m_libres.back();
         m_libres.pop_back();
         // Elements are given out one after the other, each written at once: the one given a few calls
         // from now is fetched into the cache while this one is being written.
         constexpr std::size_t Avance = 8;
-        if (m_libres.size() >= Avance) {
-            constexpr std::uintptr_t Ligne = 64;
-            const auto prochain = reinterpret_cast<std::uintptr_t>(m_libres[m_libres.size() - Avance]);
-            for (std::uintptr_t l = prochain & ~(Ligne - 1); l < prochain + sizeof(ElementHote); l += Ligne)
-                __builtin_prefetch(reinterpret_cast<const void*>(l), 1);
-        }
-        return e;
+        if (m_libres.size() >= Avance)
+            __builtin_prefetch(&(*this)[m_libres[m_libres.size() - Avance]], 1);
+        return n;
     }
     if (m_utilisesDernierBloc == TailleBloc) {
+        if (m_blocs.size() >= (std::numeric_limits<NumeroElement>::max() - 1) / TailleBloc)
+            throw std::bad_alloc();
         m_blocs.push_back(std::make_unique_for_overwrite<Bloc>());
         m_utilisesDernierBloc = 0;
     }
-    ElementHote* e = new (m_blocs.back()->octets + m_utilisesDernierBloc * sizeof(ElementHote)) ElementHote();
+    new (m_blocs.back()->octets + m_utilisesDernierBloc * sizeof(ElementHote)) ElementHote();
     ++m_utilisesDernierBloc;
-    return *e;
+    return static_cast<NumeroElement>((m_blocs.size() - 1) * TailleBloc + m_utilisesDernierBloc);
 }
 
-void ReserveElements::Rendre(ElementHote& e)
+void ReserveElements::Rendre(NumeroElement n)
 {
-    e = ElementHote();
-    m_libres.push_back(&e);
+    (*this)[n] = ElementHote();
+    m_libres.push_back(n);
 }
 
 void ReserveElements::Vider()

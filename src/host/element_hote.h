@@ -7,26 +7,17 @@
 #include "host/zone_dessin.h"
 
 #include <QExplicitlySharedDataPointer>
+#include <QHash>
 #include <QImage>
 #include <QSharedData>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace pavelin {
-
-// The properties nearly every loaded element is given a value of (its place, its Tag, how it is filled
-// and whether it shows): each element keeps its own.
-struct ProprietesCourantes {
-    double Left = 0, Top = 0, Width = 0, Height = 0;
-    Couleur BackColor = 0xFFFFFF;
-    std::int8_t BackStyle = 1;
-    std::int8_t DrawMode = 13;
-    bool Visible = true;
-    QString Tag;
-};
 
 // The properties of a few kinds of control only (a line's ends, the mouse icon, a progress bar's range, a
 // dialog's texts), kept apart behind one pointer: the copy an element makes of its rare properties when it
@@ -42,8 +33,6 @@ struct ProprietesParticulieres : QSharedData {
 // of them; a template written after a load gets a copy of its own, so that what was loaded keeps the
 // values it got then. The particular ones are shared the same way by the copies.
 struct ProprietesRares : QSharedData {
-    QString Caption;
-    QString ToolTipText;
     Couleur ForeColor = 0;
     Couleur BorderColor = 0;
     int BorderStyle = 0;
@@ -64,27 +53,69 @@ struct ProprietesRares : QSharedData {
     }
 };
 
-struct GroupeHote;
-struct ElementHote;
+// An element's number in its window: its place among the window's elements, plus one; 0 is none. Links
+// between elements are numbers, half the size of pointers: a corpus loads millions of elements.
+using NumeroElement = std::uint32_t;
+
+// The texts a window's elements hold as their Tag, each distinct text stored once with the count of its
+// holders, and let go with the last one: the bars of a corpus share a few hundred numbers.
+class TextesPartages {
+public:
+    using Numero = std::uint32_t;   // 0: the empty text, held by no count
+
+    TextesPartages();
+    // The text's number, counting one more holder.
+    Numero Prendre(const QString& texte);
+    void Garder(Numero n);   // one more holder of a text already held
+    void Lacher(Numero n);   // one holder less
+    const QString& Texte(Numero n) const { return m_textes[n].texte; }
+    void Vider();
+
+private:
+    Numero PrendreEntier(int n, const QString& texte);   // texte: n in decimal, n from 0 to 65,535
+    Numero PrendreTexte(const QString& texte);
+
+    struct Entree {
+        QString texte;
+        std::uint32_t detenteurs = 0;
+        int entier = -1;   // the whole number it is the text of, when taken as one
+    };
+    std::vector<Entree> m_textes;
+    QHash<QString, Numero> m_numeros;
+    std::vector<Numero> m_parEntier;   // by whole number; 0 until taken
+    std::vector<Numero> m_libres;
+};
+
+// The texts of an element that has any (its window's shared texts): few kinds of control have them, and
+// those that have (a data table's cells) each have their own, kept beside the element.
+struct TextesElement {
+    TextesPartages::Numero Caption = 0;
+    TextesPartages::Numero ToolTipText = 0;
+};
 
 // The controls of one container (the window, or a frame or picture box), front to back.
 struct PileZ {
-    ElementHote* devant = nullptr;
-    ElementHote* fond = nullptr;
+    NumeroElement devant = 0;
+    NumeroElement fond = 0;
 };
 
-// What a walk of the z-order reads (the neighbours, kind, place, size and visibility) comes first, within
-// 64 bytes: a render goes through hundreds of thousands of elements to find the few it paints.
+// One element in 64 bytes: a corpus loads millions of them. What each element has of its own comes first
+// (its neighbours in its container, its place and size, index, Tag, colour, how it is filled and shown);
+// what it shares with its template until it writes it is behind r, its texts beside it.
 struct ElementHote {
-    ElementHote* versDevant = nullptr;   // its neighbours in its container
-    ElementHote* versFond = nullptr;
+    NumeroElement versDevant = 0;   // its neighbours in its container
+    NumeroElement versFond = 0;
+    double Left = 0, Top = 0, Width = 0, Height = 0;
     int index = -1;                 // -1: a single control, not an array element
+    Couleur BackColor = 0xFFFFFF;
+    TextesPartages::Numero Tag = 0;
+    std::uint16_t groupe = 0;       // the number of the control or array it belongs to in its window
     GenreControle genre = GenreControle::Label;
-    ProprietesCourantes c;
+    std::uint8_t BackStyle : 1 = 1;
+    std::uint8_t DrawMode : 5 = 13;   // 1 to 16
+    std::uint8_t Visible : 1 = 1;
+    std::uint8_t AvecTextes : 1 = 0;   // it has a Caption or a ToolTipText (its window's TextesElement)
     QExplicitlySharedDataPointer<ProprietesRares> r;
-    GroupeHote* groupe = nullptr;   // the control or array it belongs to: its name
-    PileZ* pile = nullptr;          // its container's controls
-    std::unique_ptr<ZoneDessin> dessin;   // picture boxes only
 
     // The rare properties to write: its own copy first, when it shares them.
     ProprietesRares& Rares()
@@ -93,21 +124,19 @@ struct ElementHote {
         return *r;
     }
 };
+static_assert(sizeof(ElementHote) == 64);
 
 // A single control (one element, index -1), or a control array with its elements by ascending index,
 // element 0 the design template. Elements are loaded one after the other, mostly: an index is found at
 // its own place when no gap lies below it.
 struct GroupeHote {
     bool tableau = false;
+    std::uint16_t numero = 0;
     QString nom;
-    std::vector<ElementHote*> elements;   // kept by the window's ReserveElements
-    ElementHote* devant = nullptr;   // the frontmost element, where a loaded element goes in front of
+    PileZ* pile = nullptr;           // the controls of its container, where its elements stand
+    std::vector<NumeroElement> elements;
+    NumeroElement devant = 0;        // the frontmost element, where a loaded element goes in front of
     PileZ enfants;                   // the controls it contains, when it is a container
-
-    // The first place whose index is not below index.
-    std::vector<ElementHote*>::iterator Place(int index);
-    ElementHote* Trouver(int index);   // nullptr when absent
-    int DernierIndice() const { return elements.empty() ? 0 : elements.back()->index; }
 };
 
 // The elements of one window, made in blocks and reused once unloaded: a corpus loads hundreds of
@@ -119,20 +148,38 @@ public:
     ReserveElements(const ReserveElements&) = delete;
     ReserveElements& operator=(const ReserveElements&) = delete;
 
-    ElementHote& Nouveau();
-    // e goes back to its default state, its resources let go, until Nouveau gives it again.
-    void Rendre(ElementHote& e);
+    NumeroElement Nouveau();
+    ElementHote& operator[](NumeroElement n) const
+    {
+        const std::size_t place = n - 1;
+        return *std::launder(reinterpret_cast<ElementHote*>(m_blocs[place / TailleBloc]->octets)
+                             + place % TailleBloc);
+    }
+    ElementHote* De(NumeroElement n) const { return n ? &(*this)[n] : nullptr; }
+    // The element goes back to its default state, its rare properties let go, until Nouveau gives it again.
+    void Rendre(NumeroElement n);
     void Vider();
+
+    // The first place among a group's elements whose index is not below index.
+    std::size_t Place(const GroupeHote& groupe, int index) const;
+    ElementHote* Trouver(const GroupeHote& groupe, int index) const;   // nullptr when absent
+    NumeroElement NumeroDe(const GroupeHote& groupe, int index) const;  // 0 when absent
+    // The highest loaded index of an array; 0 when only the template is.
+    int DernierIndice(const GroupeHote& groupe) const
+    {
+        return groupe.elements.empty() ? 0 : (*this)[groupe.elements.back()].index;
+    }
 
 private:
     static constexpr std::size_t TailleBloc = 1024;
-    // Room for elements, each made when first given: fresh memory is written once, as it is used.
+    // Room for elements, each made when first given: fresh memory is written once, as it is used. An
+    // element fills one cache line.
     struct Bloc {
-        alignas(ElementHote) std::byte octets[TailleBloc * sizeof(ElementHote)];
+        alignas(64) std::byte octets[TailleBloc * sizeof(ElementHote)];
     };
     std::vector<std::unique_ptr<Bloc>> m_blocs;
     std::size_t m_utilisesDernierBloc = TailleBloc;
-    std::vector<ElementHote*> m_libres;
+    std::vector<NumeroElement> m_libres;
 };
 
 }  // namespace pavelin

@@ -6,17 +6,9 @@
 #include "platform/lecteur.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace pavelin {
-
-namespace {
-
-QString Designation(const ElementHote& e)
-{
-    return e.index < 0 ? e.groupe->nom : QStringLiteral("%1(%2)").arg(e.groupe->nom).arg(e.index);
-}
-
-}  // namespace
 
 
 FenetreHote::FenetreHote(ModeleHote& modele, const QString& nom, Conception conception)
@@ -93,8 +85,8 @@ void FenetreHote::Unload()
         return;
     // A player goes with its window: the sound stops and is let go.
     for (const auto& [cle, groupe] : m_groupes) {
-        for (const auto& element : groupe.elements) {
-            if (element->genre == GenreControle::Player) {
+        for (const NumeroElement n : groupe.elements) {
+            if (De(n).genre == GenreControle::Player) {
                 m_modele.lecteur().Stop();
                 m_modele.lecteur().DefinirUrl(QString());
             }
@@ -111,8 +103,12 @@ void FenetreHote::Unload()
 void FenetreHote::Vider()
 {
     m_groupes.clear();
+    m_groupesParNumero.clear();
+    m_dessins.clear();
+    m_textesElements.clear();
     m_pile = PileZ();
     m_reserve.Vider();
+    m_textes.Vider();
     ++m_version;
 }
 
@@ -157,13 +153,13 @@ GroupeHote& FenetreHote::GroupeDe(const QString& nom)
     return it->second;
 }
 
-ElementHote* FenetreHote::Trouver(const QString& nom, int index)
+NumeroElement FenetreHote::Trouver(const QString& nom, int index)
 {
     GroupeHote& groupe = GroupeDe(nom);
-    return groupe.Trouver(groupe.tableau ? index : -1);
+    return m_reserve.NumeroDe(groupe, groupe.tableau ? index : -1);
 }
 
-ElementHote& FenetreHote::Element(const QString& nom, int index)
+NumeroElement FenetreHote::Element(const QString& nom, int index)
 {
     GroupeHote& groupe = GroupeDe(nom);
     if (groupe.tableau && index < 0)
@@ -173,13 +169,13 @@ ElementHote& FenetreHote::Element(const QString& nom, int index)
     return ElementDuTableau(groupe, index);
 }
 
-ElementHote& FenetreHote::ElementDuTableau(GroupeHote& groupe, int index)
+NumeroElement FenetreHote::ElementDuTableau(const GroupeHote& groupe, int index) const
 {
-    ElementHote* e = groupe.Trouver(index);
-    if (!e)
+    const NumeroElement n = m_reserve.NumeroDe(groupe, index);
+    if (!n)
         throw HostError(QStringLiteral("L'élément %1 du groupe de contrôles %2.%3 n'existe pas")
                             .arg(index).arg(m_nom, groupe.nom));
-    return *e;
+    return n;
 }
 
 ControleHote FenetreHote::Controle(const QString& nom)
@@ -208,103 +204,124 @@ GroupeHote& FenetreHote::GroupeTableau(const QString& nom)
 ControleHote FenetreHote::Ajouter(GenreControle genre, const QString& nom, int index, const QString& conteneur)
 {
     const bool tableau = index >= 0;
-    const auto existant = m_groupes.find(nom);
-    const bool coherent = existant == m_groupes.end()
-                              ? (!tableau || index == 0)   // an array is declared from its template
-                              : existant->second.tableau == tableau && !existant->second.Trouver(index);
     PileZ* pile = conteneur.isEmpty() ? &m_pile : nullptr;
-    if (!pile && coherent)
-        if (ElementHote* contenant = Trouver(conteneur, -1))
-            pile = &contenant->groupe->enfants;
-    if (!coherent || !pile)
+    if (!pile)
+        if (const NumeroElement contenant = Trouver(conteneur, -1))
+            pile = &Groupe(De(contenant)).enfants;
+    const auto existant = m_groupes.find(nom);
+    // An array is declared from its template, its elements in one container.
+    const bool coherent = existant == m_groupes.end()
+                              ? (!tableau || index == 0)
+                              : existant->second.tableau == tableau && existant->second.pile == pile
+                                    && !m_reserve.NumeroDe(existant->second, index);
+    if (!coherent || !pile || m_groupesParNumero.size() > std::numeric_limits<std::uint16_t>::max())
         throw HostError(QStringLiteral("Définition incohérente : %1.%2").arg(m_nom, nom));
     QExplicitlySharedDataPointer proprietes(new ProprietesRares);
     if (genre == GenreControle::Shape || genre == GenreControle::Line)
         proprietes->BorderStyle = 1;   // drawn with a solid border unless the design says otherwise
     auto dessin = genre == GenreControle::PictureBox ? std::make_unique<ZoneDessin>() : nullptr;
+    m_groupesParNumero.reserve(m_groupesParNumero.size() + 1);
     GroupeHote& groupe = m_groupes[nom];
-    groupe.tableau = tableau;
-    if (groupe.nom.isEmpty())
+    if (groupe.nom.isEmpty()) {
         groupe.nom = nom;
-    ElementHote& e = m_reserve.Nouveau();
+        groupe.tableau = tableau;
+        groupe.pile = pile;
+        groupe.numero = static_cast<std::uint16_t>(m_groupesParNumero.size());
+        m_groupesParNumero.push_back(&groupe);
+    }
+    const NumeroElement n = m_reserve.Nouveau();
+    ElementHote& e = De(n);
     e.genre = genre;
     e.index = index;
     e.r = std::move(proprietes);
-    e.dessin = std::move(dessin);
-    Inserer(groupe, e, *pile, nullptr);
+    if (dessin)
+        m_dessins.emplace(n, std::move(dessin));
+    Inserer(groupe, n, 0);
     return ControleHote(*this, nom, index);
 }
 
-ElementHote& FenetreHote::ChargerElement(GroupeHote& groupe, int index)
+NumeroElement FenetreHote::ChargerElement(GroupeHote& groupe, int index)
 {
-    const ElementHote* modele = groupe.Trouver(0);
+    const NumeroElement numeroModele = m_reserve.NumeroDe(groupe, 0);
+    const ElementHote* modele = m_reserve.De(numeroModele);
     if (!modele)
         throw HostError(QStringLiteral("Groupe de contrôles sans modèle : %1.%2").arg(m_nom, groupe.nom));
-    if (index < 0 || groupe.Trouver(index))
+    if (index < 0 || m_reserve.NumeroDe(groupe, index))
         throw HostError(QStringLiteral("Objet déjà chargé ou indice non valide : %1.%2(%3)").arg(m_nom, groupe.nom).arg(index));
     std::unique_ptr<ZoneDessin> dessin;
-    if (modele->dessin) {
+    if (modele->genre == GenreControle::PictureBox) {
         dessin = std::make_unique<ZoneDessin>();
-        dessin->Redimensionner(modele->c.Width, modele->c.Height);
-        dessin->Effacer(modele->c.BackColor, modele->r->Picture);
+        dessin->Redimensionner(modele->Width, modele->Height);
+        dessin->Effacer(modele->BackColor, modele->r->Picture);
     }
-    ElementHote& e = m_reserve.Nouveau();
-    e.genre = modele->genre;
+    const NumeroElement n = m_reserve.Nouveau();
+    ElementHote& e = De(n);
+    // Every property of the template, its own and those it shares; hidden.
+    e = *modele;
+    e.versDevant = e.versFond = 0;
     e.index = index;
-    e.c = modele->c;
-    e.c.Visible = false;
-    e.r = modele->r;
-    e.dessin = std::move(dessin);
-    return Inserer(groupe, e, *modele->pile, groupe.devant);
-}
-
-namespace {
-
-// Puts e into a pile between two neighbours; a null one is the pile's front or back.
-void Empiler(PileZ& pile, ElementHote& e, ElementHote* versDevant, ElementHote* versFond)
-{
-    e.pile = &pile;
-    e.versDevant = versDevant;
-    e.versFond = versFond;
-    (versDevant ? versDevant->versFond : pile.devant) = &e;
-    (versFond ? versFond->versDevant : pile.fond) = &e;
-}
-
-void Depiler(ElementHote& e)
-{
-    PileZ& pile = *e.pile;
-    (e.versFond ? e.versFond->versDevant : pile.fond) = e.versDevant;
-    (e.versDevant ? e.versDevant->versFond : pile.devant) = e.versFond;
-    e.versDevant = e.versFond = nullptr;
-}
-
-}  // namespace
-
-// Enters an element in its array, then in the z-order just in front of devant (the container's front
-// when null).
-ElementHote& FenetreHote::Inserer(GroupeHote& groupe, ElementHote& e, PileZ& pile, ElementHote* devant)
-{
-    e.groupe = &groupe;
+    e.Visible = false;
+    m_textes.Garder(e.Tag);
     try {
-        groupe.elements.insert(groupe.Place(e.index), &e);
+        if (dessin)
+            m_dessins.emplace(n, std::move(dessin));
+        if (e.AvecTextes) {
+            const TextesElement textes = m_textesElements.at(numeroModele);
+            m_textesElements.emplace(n, textes);
+            m_textes.Garder(textes.Caption);
+            m_textes.Garder(textes.ToolTipText);
+        }
     } catch (...) {
-        m_reserve.Rendre(e);
+        Rendre(n);
         throw;
     }
+    return Inserer(groupe, n, groupe.devant);
+}
+
+// Puts an element into a pile between two neighbours; 0 for none is the pile's front or back.
+void FenetreHote::Empiler(PileZ& pile, NumeroElement n, NumeroElement versDevant, NumeroElement versFond)
+{
+    ElementHote& e = De(n);
+    e.versDevant = versDevant;
+    e.versFond = versFond;
+    (versDevant ? De(versDevant).versFond : pile.devant) = n;
+    (versFond ? De(versFond).versDevant : pile.fond) = n;
+}
+
+void FenetreHote::Depiler(PileZ& pile, ElementHote& e)
+{
+    (e.versFond ? De(e.versFond).versDevant : pile.fond) = e.versDevant;
+    (e.versDevant ? De(e.versDevant).versFond : pile.devant) = e.versFond;
+    e.versDevant = e.versFond = 0;
+}
+
+// Enters an element in its array, then in the z-order just in front of devant (the container's front
+// when 0).
+NumeroElement FenetreHote::Inserer(GroupeHote& groupe, NumeroElement n, NumeroElement devant)
+{
+    ElementHote& e = De(n);
+    e.groupe = groupe.numero;
+    try {
+        groupe.elements.insert(groupe.elements.begin() + m_reserve.Place(groupe, e.index), n);
+    } catch (...) {
+        Rendre(n);
+        throw;
+    }
+    PileZ& pile = *groupe.pile;
     if (devant)
-        Empiler(pile, e, devant->versDevant, devant);
+        Empiler(pile, n, De(devant).versDevant, devant);
     else
-        Empiler(pile, e, nullptr, pile.devant);
-    groupe.devant = &e;
-    return e;
+        Empiler(pile, n, 0, pile.devant);
+    groupe.devant = n;
+    return n;
 }
 
 void FenetreHote::DechargerElement(GroupeHote& groupe, int index)
 {
     if (index == 0)
         throw HostError(QStringLiteral("Impossible de décharger le modèle de création : %1.%2(0)").arg(m_nom, groupe.nom));
-    const auto place = groupe.Place(index);
-    if (place == groupe.elements.end() || (*place)->index != index)
+    const std::size_t place = m_reserve.Place(groupe, index);
+    if (place == groupe.elements.size() || De(groupe.elements[place]).index != index)
         throw HostError(QStringLiteral("L'élément %1 du groupe de contrôles %2.%3 n'existe pas")
                             .arg(index).arg(m_nom, groupe.nom));
     Retirer(groupe, place);
@@ -313,51 +330,92 @@ void FenetreHote::DechargerElement(GroupeHote& groupe, int index)
 void FenetreHote::DechargerSaufModele(GroupeHote& groupe)
 {
     while (groupe.elements.size() > 1)
-        Retirer(groupe, std::prev(groupe.elements.end()));
+        Retirer(groupe, groupe.elements.size() - 1);
 }
 
 // Takes an element out of the z-order and its array, highest index first when a whole array goes.
-void FenetreHote::Retirer(GroupeHote& groupe, std::vector<ElementHote*>::iterator place)
+void FenetreHote::Retirer(GroupeHote& groupe, std::size_t place)
 {
-    ElementHote& e = **place;
-    if (groupe.devant == &e)
-        groupe.devant = SuivantDuGroupe(e);
-    Depiler(e);
-    groupe.elements.erase(place);
-    m_reserve.Rendre(e);
+    const NumeroElement n = groupe.elements[place];
+    if (groupe.devant == n)
+        groupe.devant = SuivantDuGroupe(n);
+    Depiler(*groupe.pile, De(n));
+    groupe.elements.erase(groupe.elements.begin() + place);
+    Rendre(n);
     ++m_version;
+}
+
+// The element goes back to the reserve with what it held: its Tag, its texts, its drawing.
+void FenetreHote::Rendre(NumeroElement n)
+{
+    m_textes.Lacher(De(n).Tag);
+    if (const auto textes = m_textesElements.find(n); textes != m_textesElements.end()) {
+        m_textes.Lacher(textes->second.Caption);
+        m_textes.Lacher(textes->second.ToolTipText);
+        m_textesElements.erase(textes);
+    }
+    m_dessins.erase(n);
+    m_reserve.Rendre(n);
+}
+
+TextesElement FenetreHote::TextesDe(NumeroElement n) const
+{
+    return De(n).AvecTextes ? m_textesElements.at(n) : TextesElement();
+}
+
+void FenetreHote::DefinirTexte(NumeroElement n, TextesPartages::Numero TextesElement::*champ, const QString& texte)
+{
+    const TextesPartages::Numero nouveau = m_textes.Prendre(texte);
+    TextesElement* textes;
+    try {
+        textes = &m_textesElements[n];
+    } catch (...) {
+        m_textes.Lacher(nouveau);
+        throw;
+    }
+    De(n).AvecTextes = true;
+    m_textes.Lacher(textes->*champ);
+    textes->*champ = nouveau;
+}
+
+QString FenetreHote::Designation(const ElementHote& e) const
+{
+    const QString& nom = Groupe(e).nom;
+    return e.index < 0 ? nom : QStringLiteral("%1(%2)").arg(nom).arg(e.index);
 }
 
 // ---- z-order -------------------------------------------------------------------------------
 
-void FenetreHote::Placer(ElementHote& element, int position)
+void FenetreHote::Placer(NumeroElement n, int position)
 {
-    GroupeHote& groupe = *element.groupe;
+    ElementHote& element = De(n);
+    GroupeHote& groupe = Groupe(element);
     if (position == 0)
-        groupe.devant = &element;
-    else if (groupe.devant == &element)
-        if (ElementHote* suivant = SuivantDuGroupe(element))
+        groupe.devant = n;
+    else if (groupe.devant == n)
+        if (const NumeroElement suivant = SuivantDuGroupe(n))
             groupe.devant = suivant;
-    PileZ& pile = *element.pile;
-    Depiler(element);
+    PileZ& pile = *groupe.pile;
+    Depiler(pile, element);
     if (position == 0)
-        Empiler(pile, element, nullptr, pile.devant);
+        Empiler(pile, n, 0, pile.devant);
     else
-        Empiler(pile, element, pile.fond, nullptr);
+        Empiler(pile, n, pile.fond, 0);
 }
 
-// The element of the same array next behind e, for when e stops being the frontmost: elements loaded one
+// The element of the same array next behind n, for when n stops being the frontmost: elements loaded one
 // after the other lie side by side, so the walk is short. The template is always found.
-ElementHote* FenetreHote::SuivantDuGroupe(const ElementHote& e)
+NumeroElement FenetreHote::SuivantDuGroupe(NumeroElement n) const
 {
-    for (ElementHote* autre = e.versFond; autre; autre = autre->versFond)
-        if (autre->groupe == e.groupe)
+    const ElementHote& e = De(n);
+    for (NumeroElement autre = e.versFond; autre; autre = De(autre).versFond)
+        if (De(autre).groupe == e.groupe)
             return autre;
     // e was not the frontmost after all
-    for (ElementHote* autre = e.pile->devant; autre && autre != &e; autre = autre->versFond)
-        if (autre->groupe == e.groupe)
+    for (NumeroElement autre = Groupe(e).pile->devant; autre && autre != n; autre = De(autre).versFond)
+        if (De(autre).groupe == e.groupe)
             return autre;
-    return nullptr;
+    return 0;
 }
 
 PileZ* FenetreHote::Pile(const QString& conteneur)
@@ -375,9 +433,9 @@ std::vector<QString> FenetreHote::OrdreZ(const QString& conteneur)
     std::vector<QString> noms;
     if (const PileZ* pile = Pile(conteneur)) {
         for (const bool fenetres : {true, false})
-            for (const ElementHote* e = pile->devant; e; e = e->versFond)
-                if (EstFenetre(e->genre) == fenetres)
-                    noms.push_back(Designation(*e));
+            for (NumeroElement n = pile->devant; n; n = De(n).versFond)
+                if (EstFenetre(De(n).genre) == fenetres)
+                    noms.push_back(Designation(De(n)));
     }
     return noms;
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace pavelin {
@@ -74,23 +75,37 @@ private:
     friend class TableauControles;
     friend class RenduFenetre;
 
-    ElementHote* Trouver(const QString& nom, int index);        // nullptr when absent
-    ElementHote& Element(const QString& nom, int index);        // throws HostError when absent
+    ElementHote& De(NumeroElement n) const { return m_reserve[n]; }
+    GroupeHote& Groupe(const ElementHote& e) const { return *m_groupesParNumero[e.groupe]; }
+    // A picture box's drawing.
+    ZoneDessin& Dessin(NumeroElement n) const { return *m_dessins.at(n); }
+    TextesPartages& Textes() { return m_textes; }
+    const QString& Texte(TextesPartages::Numero n) const { return m_textes.Texte(n); }
+    // An element's Caption and ToolTipText; none for an element that never had one.
+    TextesElement TextesDe(NumeroElement n) const;
+    void DefinirTexte(NumeroElement n, TextesPartages::Numero TextesElement::*champ, const QString& texte);
+
+    NumeroElement Trouver(const QString& nom, int index);       // 0 when absent
+    NumeroElement Element(const QString& nom, int index);       // throws HostError when absent
     GroupeHote& GroupeDe(const QString& nom);
     GroupeHote& GroupeTableau(const QString& nom);   // refuses a single control
-    ElementHote& ElementDuTableau(GroupeHote& groupe, int index);
-    ElementHote& ChargerElement(GroupeHote& groupe, int index);
+    NumeroElement ElementDuTableau(const GroupeHote& groupe, int index) const;
+    NumeroElement ChargerElement(GroupeHote& groupe, int index);
     void DechargerElement(GroupeHote& groupe, int index);
     void DechargerSaufModele(GroupeHote& groupe);
-    void Placer(ElementHote& element, int position);           // 0 front, 1 back
+    void Placer(NumeroElement n, int position);           // 0 front, 1 back
     // The controls of a container (empty: the window), none for a name that holds none.
     PileZ* Pile(const QString& conteneur);
 
     void Assurer();
     void Vider();
-    ElementHote& Inserer(GroupeHote& groupe, ElementHote& e, PileZ& pile, ElementHote* devant);
-    void Retirer(GroupeHote& groupe, std::vector<ElementHote*>::iterator place);
-    static ElementHote* SuivantDuGroupe(const ElementHote& e);
+    NumeroElement Inserer(GroupeHote& groupe, NumeroElement n, NumeroElement devant);
+    void Retirer(GroupeHote& groupe, std::size_t place);
+    void Rendre(NumeroElement n);
+    void Empiler(PileZ& pile, NumeroElement n, NumeroElement versDevant, NumeroElement versFond);
+    void Depiler(PileZ& pile, ElementHote& e);
+    NumeroElement SuivantDuGroupe(NumeroElement n) const;
+    QString Designation(const ElementHote& e) const;
 
     ModeleHote& m_modele;
     QString m_nom;
@@ -105,7 +120,11 @@ private:
     Couleur m_fond = 0xF0F0F0;
     bool m_echellePixels = false;
     ReserveElements m_reserve;
+    TextesPartages m_textes;
     std::map<QString, GroupeHote, SansCasse> m_groupes;
+    std::vector<GroupeHote*> m_groupesParNumero;
+    std::unordered_map<NumeroElement, std::unique_ptr<ZoneDessin>> m_dessins;
+    std::unordered_map<NumeroElement, TextesElement> m_textesElements;
     PileZ m_pile;   // the controls placed on the window itself
 };
 

@@ -21,18 +21,18 @@ void Contour(QPainter& p, const QRect& r, const QColor& couleur)
     p.drawRect(r.adjusted(0, 0, -1, -1));
 }
 
-void DessinerLabel(QPainter& p, const ElementHote& e, const QRect& r)
+void DessinerLabel(QPainter& p, const ElementHote& e, const QString& caption, const QRect& r)
 {
-    if (e.c.BackStyle == 1)
-        p.fillRect(r, CouleurQt(e.c.BackColor));
+    if (e.BackStyle == 1)
+        p.fillRect(r, CouleurQt(e.BackColor));
     if (e.r->BorderStyle == 1)
         Contour(p, r, Qt::black);
     // Most labels of a corpus (those over the extract bars) have no caption: no font to make, no text to lay out.
-    if (e.r->Caption.isEmpty())
+    if (caption.isEmpty())
         return;
     p.setFont(PoliceHote(e.r->FontName, e.r->FontSize, e.r->FontBold));
     p.setPen(CouleurQt(e.r->ForeColor));
-    p.drawText(r, DispositionLabel, AvecSautsDeLigne(e.r->Caption));
+    p.drawText(r, DispositionLabel, AvecSautsDeLigne(caption));
 }
 
 void DessinerImage(QPainter& p, const ElementHote& e, const QRect& r)
@@ -48,9 +48,9 @@ void DessinerImage(QPainter& p, const ElementHote& e, const QRect& r)
 
 void DessinerShape(QPainter& p, const ElementHote& e, const QRect& r)
 {
-    p.setCompositionMode(CompositionDe(e.c.DrawMode));
-    if (e.c.BackStyle == 1)
-        p.fillRect(r, CouleurQt(e.c.BackColor));
+    p.setCompositionMode(CompositionDe(e.DrawMode));
+    if (e.BackStyle == 1)
+        p.fillRect(r, CouleurQt(e.BackColor));
     if (e.r->BorderStyle != 0)
         Contour(p, r, CouleurQt(e.r->BorderColor));
 }
@@ -59,7 +59,7 @@ void DessinerLigne(QPainter& p, const ElementHote& e, double unite)
 {
     if (e.r->BorderStyle == 0)
         return;
-    p.setCompositionMode(CompositionDe(e.c.DrawMode));
+    p.setCompositionMode(CompositionDe(e.DrawMode));
     p.setPen(QPen(CouleurQt(e.r->BorderColor), 0));
     const ProprietesParticulieres& fin = *e.r->p;
     p.drawLine(QPoint(PixelDe(fin.X1, unite), PixelDe(fin.Y1, unite)), QPoint(PixelDe(fin.X2, unite), PixelDe(fin.Y2, unite)));
@@ -86,8 +86,8 @@ void DessinerLecteur(QPainter& p, const QRect& r)
 // edge, so that controls side by side in twips stay side by side in pixels.
 QRect Cadre(const ElementHote& e, double unite)
 {
-    const QPoint hautGauche(PixelDe(e.c.Left, unite), PixelDe(e.c.Top, unite));
-    const QPoint basDroit(PixelDe(e.c.Left + e.c.Width, unite), PixelDe(e.c.Top + e.c.Height, unite));
+    const QPoint hautGauche(PixelDe(e.Left, unite), PixelDe(e.Top, unite));
+    const QPoint basDroit(PixelDe(e.Left + e.Width, unite), PixelDe(e.Top + e.Height, unite));
     return QRect(hautGauche, QSize(basDroit.x() - hautGauche.x(), basDroit.y() - hautGauche.y()));
 }
 
@@ -113,7 +113,7 @@ public:
             const ProprietesParticulieres& l = *e.r->p;
             return Rencontre(std::min(l.X1, l.X2), std::min(l.Y1, l.Y2), std::max(l.X1, l.X2), std::max(l.Y1, l.Y2));
         }
-        return Rencontre(e.c.Left, e.c.Top, e.c.Left + e.c.Width, e.c.Top + e.c.Height);
+        return Rencontre(e.Left, e.Top, e.Left + e.Width, e.Top + e.Height);
     }
 
 private:
@@ -131,14 +131,15 @@ private:
 // Walks the containers of a window, which only the model may read.
 class RenduFenetre {
 public:
-    static void DessinerControle(QPainter& p, const ElementHote& e, double unite)
+    static void DessinerControle(QPainter& p, const FenetreHote& f, NumeroElement n, double unite)
     {
+        const ElementHote& e = f.De(n);
         const QRect r = Cadre(e, unite);
         // Each control sets the pen, brush and font it draws with; only the pen mode would carry over to
         // the next one. No save and restore for each of the thousands of controls a viewport may show.
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
         switch (e.genre) {
-        case GenreControle::Label: DessinerLabel(p, e, r); break;
+        case GenreControle::Label: DessinerLabel(p, e, f.Texte(f.TextesDe(n).Caption), r); break;
         case GenreControle::Image: DessinerImage(p, e, r); break;
         case GenreControle::Shape: DessinerShape(p, e, r); break;
         case GenreControle::Line: DessinerLigne(p, e, unite); break;
@@ -146,10 +147,10 @@ public:
             p.save();
             p.setClipRect(r, Qt::IntersectClip);
             p.translate(r.topLeft());
-            e.dessin->Peindre(p);
+            f.Dessin(n).Peindre(p);
             p.restore();
             break;
-        case GenreControle::Frame: p.fillRect(r, CouleurQt(e.c.BackColor)); break;
+        case GenreControle::Frame: p.fillRect(r, CouleurQt(e.BackColor)); break;
         case GenreControle::TextBox:
             p.fillRect(r, Qt::white);
             Contour(p, r, QColor(122, 122, 122));
@@ -162,32 +163,33 @@ public:
             p.save();
             p.setClipRect(r, Qt::IntersectClip);
             p.translate(r.topLeft());
-            DessinerEnfants(p, e.groupe->enfants, ZoneDessin::TwipsParPixel);
+            DessinerEnfants(p, f, f.Groupe(e).enfants, ZoneDessin::TwipsParPixel);
             p.restore();
         }
     }
 
     // Back to front, windowed controls after the graphical ones; what lies wholly outside the part being
     // painted is passed over. unite: the container's units per pixel (15 for twips).
-    static void DessinerEnfants(QPainter& p, const PileZ& pile, double unite)
+    static void DessinerEnfants(QPainter& p, const FenetreHote& f, const PileZ& pile, double unite)
     {
         const ZoneVisible zone(p, unite);
-        std::vector<const ElementHote*> fenetres;
-        for (const ElementHote* e = pile.fond; e; e = e->versDevant) {
-            if (!e->c.Visible || e->genre == GenreControle::CommonDialog || !zone.Rencontre(*e))
+        std::vector<NumeroElement> fenetres;
+        for (NumeroElement n = pile.fond; n; n = f.De(n).versDevant) {
+            const ElementHote& e = f.De(n);
+            if (!e.Visible || e.genre == GenreControle::CommonDialog || !zone.Rencontre(e))
                 continue;
-            if (EstFenetre(e->genre))
-                fenetres.push_back(e);
+            if (EstFenetre(e.genre))
+                fenetres.push_back(n);
             else
-                DessinerControle(p, *e, unite);
+                DessinerControle(p, f, n, unite);
         }
-        for (const ElementHote* e : fenetres)
-            DessinerControle(p, *e, unite);
+        for (const NumeroElement n : fenetres)
+            DessinerControle(p, f, n, unite);
     }
 
     static void DessinerFenetre(QPainter& p, FenetreHote& f)
     {
-        DessinerEnfants(p, *f.Pile(QString()), f.EchellePixels() ? 1.0 : ZoneDessin::TwipsParPixel);
+        DessinerEnfants(p, f, *f.Pile(QString()), f.EchellePixels() ? 1.0 : ZoneDessin::TwipsParPixel);
     }
 };
 

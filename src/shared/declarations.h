@@ -4,6 +4,7 @@
 // the units that own each value fill it.
 
 #include "shared/tableau.h"
+#include "shared/tableau_de_textes.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -89,9 +90,9 @@ struct EtatCorpus {
     std::int16_t NbEntActifs = 0;
 
     // Indexed [interview][extract].
-    Tableau<Tableau<QString>> XtrDebEnt;
-    Tableau<Tableau<QString>> XtrFinEnt;
-    Tableau<Tableau<QString>> XtrThmEnt;
+    Tableau<TableauDeTextes> XtrDebEnt;
+    Tableau<TableauDeTextes> XtrFinEnt;
+    Tableau<TableauDeTextes> XtrThmEnt;
     // The same times as numbers, read with them so that the bars do not read them again, the extract
     // k at k - 1; NaN where a text is no number.
     Tableau<std::vector<BornesExtrait>> XtrTpsEnt;

@@ -8,6 +8,20 @@
 
 namespace pavelin {
 
+// The refusal of index i, outside the table.
+inline ErreurExecution HorsDuTableau(std::int64_t i)
+{
+    return ErreurExecution(QStringLiteral("L'indice n'appartient pas à la sélection (%1)").arg(i));
+}
+
+// The place of index i in a table; a negative index is refused, as an index outside any table.
+inline std::size_t PlaceDansTableau(std::int64_t i)
+{
+    if (i < 0)
+        throw HorsDuTableau(i);
+    return static_cast<std::size_t>(i);
+}
+
 // A table indexed from 0 whose upper bound is a size the corpus code asks for, not a hard limit:
 // writing past the end grows it, reading past the end gives an empty element and changes nothing
 // (Lire refuses it instead).
@@ -49,17 +63,7 @@ public:
     }
 
 private:
-    static ErreurExecution HorsDuTableau(std::int64_t i)
-    {
-        return ErreurExecution(QStringLiteral("L'indice n'appartient pas à la sélection (%1)").arg(i));
-    }
-
-    static std::size_t Place(std::int64_t i)
-    {
-        if (i < 0)
-            throw HorsDuTableau(i);
-        return static_cast<std::size_t>(i);
-    }
+    static std::size_t Place(std::int64_t i) { return PlaceDansTableau(i); }
 
     std::vector<T> m_elements;
 };

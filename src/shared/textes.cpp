@@ -1,5 +1,7 @@
 #include "shared/textes.h"
 
+#include "shared/tableau_de_textes.h"
+
 #include <algorithm>
 
 namespace pavelin {
@@ -24,30 +26,11 @@ QString TextesDesNombres::Texte(int nombre)
 
 std::vector<QString> CopiesPartagees(const std::vector<QStringView>& textes)
 {
-    // Each text is followed in the buffer by the 0 that ends every text, so that a copy ends as any other.
-    qsizetype taille = 0;
-    for (const QStringView texte : textes)
-        taille += texte.size() + 1;
-    QString tampon(taille, Qt::Uninitialized);
-    char16_t* ecrit = reinterpret_cast<char16_t*>(tampon.data());
-    for (const QStringView texte : textes) {
-        ecrit = std::copy(texte.utf16(), texte.utf16() + texte.size(), ecrit);
-        *ecrit++ = u'\0';
-    }
+    const TableauDeTextes tableau(textes);
     std::vector<QString> copies;
     copies.reserve(textes.size());
-    qsizetype position = 0;
-    for (const QStringView texte : textes) {
-        if (texte.isEmpty()) {
-            copies.push_back(texte.toString());  // no characters to share
-        } else {
-            QString::DataPointer partage = tampon.data_ptr();  // one more user of the buffer
-            partage.ptr += position;
-            partage.size = texte.size();
-            copies.emplace_back(std::move(partage));
-        }
-        position += texte.size() + 1;
-    }
+    for (std::size_t k = 0; k < textes.size(); ++k)
+        copies.push_back(tableau[static_cast<std::int64_t>(k)]);
     return copies;
 }
 

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 
 namespace pavelin {
 namespace {
@@ -342,6 +343,53 @@ TEST(ModeleHote, PoigneeApresDechargementDeLaFenetre)
     t.hote.Fenetre("FrmEcoute").Unload();
     EXPECT_EQ(lbl.Caption(), QString());
     EXPECT_TRUE(t.hote.Fenetre("FrmEcoute").Chargee());
+}
+
+// Catches a text that elements share (their Tag, Caption or ToolTipText) let go while an element still holds
+// it, or taken for another text, as elements are loaded, written and unloaded in turns.
+TEST(ModeleHote, TextesPartagesParLesElements)
+{
+    test::ContexteTest t;
+    const TableauControles cellules = t.hote.Fenetre("FrmData").Controles("lblmodD");
+    struct Textes {
+        QString tag, caption, bulle;
+    };
+    std::map<int, Textes> attendus;
+    const auto ecrire = [&](int i, const Textes& x) {
+        cellules(i).Tag(x.tag).Caption(x.caption).ToolTipText(x.bulle);
+        attendus[i] = x;
+    };
+    const auto charger = [&](int i) {
+        cellules.Load(i);
+        attendus[i] = attendus[0];
+    };
+    const auto decharger = [&](int i) {
+        cellules.Unload(i);
+        attendus.erase(i);
+    };
+    ecrire(0, {"", "modèle", "bulle"});
+    for (int i = 1; i <= 6; ++i) {
+        charger(i);
+        if (i % 2 == 0)
+            ecrire(i, {QString::number(i % 4), QStringLiteral("c%1").arg(i % 4), QStringLiteral("b%1").arg(i)});
+    }
+    decharger(2);
+    decharger(3);
+    ecrire(4, {"neuf", "neuve", "b4"});
+    cellules(5).Tag(2);   // the text of a number, the same as element 6's
+    attendus[5].tag = "2";
+    decharger(6);
+    cellules(1).Tag("2");
+    attendus[1].tag = "2";
+    charger(2);
+    ecrire(0, {"zéro", "autre", "bulle"});
+    charger(7);
+    for (const auto& [i, x] : attendus) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(cellules(i).Tag(), x.tag);
+        EXPECT_EQ(cellules(i).Caption(), x.caption);
+        EXPECT_EQ(cellules(i).ToolTipText(), x.bulle);
+    }
 }
 
 // Catches numbers written to Tag kept as numbers, or written in an unexpected form.

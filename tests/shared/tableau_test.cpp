@@ -1,4 +1,5 @@
 #include "shared/tableau.h"
+#include "shared/tableau_de_textes.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -51,6 +52,33 @@ TEST(Tableau, CheckedReadRefusesAnIndexPastTheEnd)
     EXPECT_THROW(t.Lire(4), ErreurExecution);
     EXPECT_THROW(t.Lire(-1), ErreurExecution);
     EXPECT_EQ(t.Taille(), 4u);
+}
+
+// Catches a table of texts in one buffer that loses or shifts its other texts when one is written in the
+// middle or past its end, gives a text that goes with a later write of the table, or lets a negative index
+// through.
+TEST(TableauDeTextes, ReadsAndWritesAsATableauOfTexts)
+{
+    const QString source = QStringLiteral("12,5::::100");
+    TableauDeTextes t({QStringView(), QStringView(source).first(4), QStringView(source).sliced(6, 0),
+                       QStringView(source).last(3)});
+    ASSERT_EQ(t.Taille(), 4u);
+    const QString lu = t[1];
+    t.Modifier(2) = QStringLiteral("é");
+    t.Modifier(6) = QStringLiteral("fin");
+    const std::vector<QString> attendus{"", "12,5", "é", "100", "", "", "fin"};
+    ASSERT_EQ(t.Taille(), 7u);
+    for (std::size_t i = 0; i < attendus.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(t[i], attendus[i]);
+        EXPECT_EQ(t.Vue(i), attendus[i]);
+        EXPECT_EQ(static_cast<Tableau<QString>>(t)[i], attendus[i]);
+    }
+    EXPECT_EQ(lu, QStringLiteral("12,5"));
+    EXPECT_TRUE(t[40].isEmpty());
+    EXPECT_EQ(t.Taille(), 7u);
+    EXPECT_THROW(t[-1], ErreurExecution);
+    EXPECT_THROW(t.Modifier(-1), ErreurExecution);
 }
 
 }  // namespace

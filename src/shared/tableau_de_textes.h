@@ -1,0 +1,55 @@
+#pragma once
+
+#include "shared/tableau.h"
+
+#include <QString>
+#include <QStringView>
+#include <cstdint>
+#include <vector>
+
+namespace pavelin {
+
+// A table of texts indexed from 0, read as a Tableau<QString> is, for the many short texts of a corpus (the
+// times and theme codes of its extracts, millions of them): the texts lie end to end in one buffer, each
+// followed by the 0 that ends every text, with the place each one ends at, instead of a QString each.
+// A text read is an ordinary QString that shares the buffer.
+class TableauDeTextes {
+public:
+    TableauDeTextes() = default;
+    // Texts 0 to textes.size() - 1.
+    explicit TableauDeTextes(const std::vector<QStringView>& textes);
+
+    std::size_t Taille() const { return m_fins.size(); }
+    // Empty past the end; a negative index is refused as a Tableau refuses it.
+    QString operator[](std::int64_t i) const;
+    QStringView Vue(std::int64_t i) const;   // good while the table is not written
+    // The same texts as a Tableau<QString>.
+    operator Tableau<QString>() const;
+
+    // The text at i, for writing (Modifier(i) = texte); the table grows to hold it. Each write makes the buffer
+    // anew: tables are made whole, by the constructor, where it matters.
+    class Ecriture {
+    public:
+        Ecriture& operator=(const QString& texte)
+        {
+            m_table.Ecrire(m_i, texte);
+            return *this;
+        }
+
+    private:
+        friend class TableauDeTextes;
+        Ecriture(TableauDeTextes& table, std::size_t i) : m_table(table), m_i(i) {}
+        TableauDeTextes& m_table;
+        std::size_t m_i;
+    };
+    Ecriture Modifier(std::int64_t i) { return Ecriture(*this, PlaceDansTableau(i)); }
+
+private:
+    void Ecrire(std::size_t i, QStringView texte);
+    qsizetype Debut(std::size_t i) const { return i == 0 ? 0 : qsizetype(m_fins[i - 1]) + 1; }
+
+    QString m_tampon;
+    std::vector<std::uint32_t> m_fins;   // where text i ends in m_tampon, its 0 left out
+};
+
+}  // namespace pavelin
