@@ -1,9 +1,5 @@
 #include "shared/textes.h"
 
-#include "shared/tableau_de_textes.h"
-
-#include <algorithm>
-
 namespace pavelin {
 
 QString AvecSautsDeLigne(QString texte)
@@ -22,16 +18,6 @@ QString TextesDesNombres::Texte(int nombre)
     if (texte.isEmpty())
         texte = QString::number(nombre);
     return texte;
-}
-
-std::vector<QString> CopiesPartagees(const std::vector<QStringView>& textes)
-{
-    const TableauDeTextes tableau(textes);
-    std::vector<QString> copies;
-    copies.reserve(textes.size());
-    for (std::size_t k = 0; k < textes.size(); ++k)
-        copies.push_back(tableau[static_cast<std::int64_t>(k)]);
-    return copies;
 }
 
 std::optional<quint64> CleDeCodeCourt(QStringView code)

@@ -23,11 +23,6 @@ private:
     std::vector<QString> m_textes;  // by number, from 0; empty where not made yet
 };
 
-// Copies of many short texts (the times of an interview's extracts) that share one buffer: one allocation for
-// all of them rather than one each, and less memory. Each copy is an ordinary text: it outlives the others,
-// and writing to it gives it characters of its own first, as writing to any shared text does.
-std::vector<QString> CopiesPartagees(const std::vector<QStringView>& textes);
-
 // A theme code as the extracts give it (at most three characters) turned into a number, which is quicker to
 // compare and look up than its text: 2 bits of length and 16 of each character. Nothing for a longer text.
 std::optional<quint64> CleDeCodeCourt(QStringView code);
