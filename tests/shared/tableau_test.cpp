@@ -83,8 +83,9 @@ TEST(TableauDeTextes, ReadsAndWritesAsATableauOfTexts)
     EXPECT_THROW(t.Modifier(-1), ErreurExecution);
 }
 
-// Catches texts read from the table that run into each other, miss the 0 that ends a text, go with the buffer they share, or
-// write into each other's characters when one of them is changed, whether the others are still there or not.
+// Catches texts read from the table that run into each other, miss the 0 that ends a text, go with the buffer
+// they share, or write into each other's characters when one of them is changed, whether the others are still
+// there or not.
 TEST(TableauDeTextes, EachTextReadIsAnOrdinaryTextOfItsOwn)
 {
     const QString source = QStringLiteral("12,5::0::3600.25::é");
@@ -117,6 +118,31 @@ TEST(TableauDeTextes, EachTextReadIsAnOrdinaryTextOfItsOwn)
     seule.append(QStringLiteral(" secondes")).prepend(u'~');
     EXPECT_EQ(seule, QStringLiteral("~3600.25 secondes"));
     EXPECT_EQ(TableauDeTextes(std::vector<QStringView>{}).Taille(), 0u);
+}
+
+// Catches places kept in 16 bits that wrap once a table's texts pass 65,535 characters, built whole or grown
+// past it by a write, or a table that keeps its old places after the write.
+TEST(TableauDeTextes, ReadsBackTextsOnEitherSideOf16BitPlaces)
+{
+    const QString bloc(30000, u'x');
+    for (const int longueurFinale : {5000, 5533, 5534, 40000}) {
+        SCOPED_TRACE(longueurFinale);
+        // 60,002 characters before the last text: it ends at 65,535 with 5,533, past 16 bits from 5,534 on.
+        const QString dernier = QString(longueurFinale - 1, u'y') + u'z';
+        TableauDeTextes entier({QStringView(bloc), QStringView(bloc), QStringView(dernier)});
+        TableauDeTextes agrandi({QStringView(bloc), QStringView(bloc)});
+        agrandi.Modifier(2) = dernier;
+        for (const TableauDeTextes* t : {&entier, &agrandi}) {
+            ASSERT_EQ(t->Taille(), 3u);
+            EXPECT_EQ((*t)[1], bloc);
+            EXPECT_EQ((*t)[2], dernier);
+            EXPECT_EQ(t->Vue(2), dernier);
+        }
+        agrandi.Modifier(1) = QStringLiteral("court");
+        EXPECT_EQ(agrandi[0], bloc);
+        EXPECT_EQ(agrandi[1], QStringLiteral("court"));
+        EXPECT_EQ(agrandi[2], dernier);
+    }
 }
 
 }  // namespace
