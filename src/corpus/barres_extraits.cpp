@@ -125,16 +125,14 @@ int DessinerBarres(const EtatCorpus& corpus, FenetreHote& f, int e, int suivant,
     const ControleHote image = f.Controle(QStringLiteral("ImgEnt"), e);
     const double haut = image.Top() + 10, hauteur = image.Height() - 20, gauche = image.Left(), largeur = image.Width();
     const double duree = entretien.Duree;
-    const TableauDeTextes& debuts = corpus.XtrDebEnt[e];
-    const std::vector<BornesExtrait>& temps = corpus.XtrTpsEnt[e];
+    const TableauDeTemps& debuts = corpus.XtrDebEnt[e];
+    const TableauDeTemps& fins = corpus.XtrFinEnt[e];
     const TableauDeTextes& codes = corpus.XtrThmEnt[e];
     const TableauControles barres = f.Controles(QStringLiteral("ShpThm"));
     const TableauControles etiquettes = f.Controles(QStringLiteral("Lblthm"));
     const QString numeroEntretien = numeros.Texte(e);
-    // The times were read with their texts, a pair for each extract.
-    for (int k = 1; k <= entretien.NbExtraits && !debuts.Vue(k).isEmpty() && std::size_t(k) <= temps.size(); ++k) {
-        const BornesExtrait& extrait = temps[k - 1];
-        const double debut = extrait.debut, fin = extrait.fin;
+    for (int k = 1; k <= entretien.NbExtraits && !debuts.Vide(k); ++k) {
+        const double debut = debuts.Nombre(k), fin = fins.Nombre(k);
         // An extract left open (its transcription being written), whose times are no numbers or span
         // nothing has no bar.
         if (std::isnan(debut) || std::isnan(fin) || fin < debut)

@@ -61,7 +61,6 @@ void ViderTables(Contexte& ctx)
     corpus.XtrDebEnt.Recreer(999);
     corpus.XtrFinEnt.Recreer(999);
     corpus.XtrThmEnt.Recreer(999);
-    corpus.XtrTpsEnt.Recreer(999);
     ctx.dictionnaire.VarNom.Recreer(99);
     ctx.dictionnaire.VarMod.Recreer(99);
 }

@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
-#include <limits>
 #include <memory>
 #include <vector>
 
@@ -24,13 +23,11 @@ namespace pavelin {
 
 namespace {
 
-constexpr double PasUnNombre = std::numeric_limits<double>::quiet_NaN();
-
-// What cutting one transcription apart needs for a while: the list of its markers, and the columns of the
-// extracts' texts (their places in the transcription) before each is made whole.
+// What cutting one transcription apart needs for a while: the list of its markers, and the column of the
+// extracts' theme codes (their places in the transcription) before it is made whole.
 struct Brouillon {
     std::vector<Marqueur> marqueurs;
-    std::vector<QStringView> debuts, fins, themes;
+    std::vector<QStringView> themes;
 };
 
 // Drafts, one for each thread reading at a time, kept for the whole pass instead of growing and shrinking
@@ -80,8 +77,9 @@ struct LectureEntretiens {
 struct RetranscriptionLue {
     float duree = 0;
     std::optional<QString> observations;  // when the file has the section
-    TableauDeTextes debuts, fins, themes;   // from index 1; no end text for an extract left open
-    std::vector<BornesExtrait> temps;       // NaN for a text that is no number
+    std::size_t nbExtraits = 0;
+    TableauDeTemps debuts, fins;            // from index 1; no end text for an extract left open
+    TableauDeTextes themes;
     double somme = 0;                       // the time covered by extracts whose times are numbers
     SectionAttributs attributs;
 };
@@ -121,9 +119,8 @@ qsizetype LireObservations(QStringView texte, RetranscriptionLue& lue)
     return section->suite;
 }
 
-// The extracts from `debut` on: markers alternate, opening and closing extracts. Each column of texts is made
-// whole at once, at its size: the hundreds of thousands of rows of a large corpus would otherwise hold room
-// to grow.
+// The extracts from `debut` on: markers alternate, opening and closing extracts. Each column is made whole at
+// its size: the hundreds of thousands of rows of a large corpus would otherwise hold room to grow.
 void LireExtraits(QStringView texte, qsizetype debut, const LecteurNombres& nombres, Brouillon& brouillon,
                   RetranscriptionLue& lue)
 {
@@ -132,25 +129,20 @@ void LireExtraits(QStringView texte, qsizetype debut, const LecteurNombres& nomb
     for (auto trouve = MarqueurSuivant(texte, debut); trouve; trouve = MarqueurSuivant(texte, trouve->suivante))
         marqueurs.push_back(trouve->marqueur);
     const std::size_t n = (marqueurs.size() + 1) / 2;
-    for (std::vector<QStringView>* colonne : {&brouillon.debuts, &brouillon.fins, &brouillon.themes})
-        colonne->assign(n + 1, QStringView());
-    lue.temps.reserve(n);
-    const auto temps = [&](QStringView t) { return nombres.Lire(t).value_or(PasUnNombre); };
+    lue.nbExtraits = n;
+    lue.debuts = TableauDeTemps(n + 1, nombres);
+    lue.fins = TableauDeTemps(n + 1, nombres);
+    brouillon.themes.assign(n + 1, QStringView());
     for (std::size_t k = 1; k <= n; ++k) {
         const Marqueur& ouverture = marqueurs[2 * k - 2];
-        brouillon.debuts[k] = ouverture.temps;
+        const double debutExtrait = lue.debuts.Poser(k, ouverture.temps, nombres);
         brouillon.themes[k] = ouverture.theme;
-        BornesExtrait& extrait = lue.temps.emplace_back(BornesExtrait{temps(ouverture.temps), PasUnNombre});
         if (2 * k - 1 == marqueurs.size())
             break;  // left open: no end
-        const Marqueur& fermeture = marqueurs[2 * k - 1];
-        brouillon.fins[k] = fermeture.temps;
-        extrait.fin = temps(fermeture.temps);
-        if (!std::isnan(extrait.debut) && !std::isnan(extrait.fin))  // times that are no numbers add nothing
-            lue.somme += extrait.fin - extrait.debut;
+        const double finExtrait = lue.fins.Poser(k, marqueurs[2 * k - 1].temps, nombres);
+        if (!std::isnan(debutExtrait) && !std::isnan(finExtrait))  // times that are no numbers add nothing
+            lue.somme += finExtrait - debutExtrait;
     }
-    lue.debuts = TableauDeTextes(brouillon.debuts);
-    lue.fins = TableauDeTextes(brouillon.fins);
     lue.themes = TableauDeTextes(brouillon.themes);
 }
 
@@ -203,12 +195,11 @@ void Appliquer(RetranscriptionLue& lue, EtatCorpus& corpus, int i)
     entretien.Duree = lue.duree;
     if (lue.observations)
         entretien.Observations = std::move(*lue.observations);
-    entretien.NbExtraits = static_cast<float>(lue.temps.size());
+    entretien.NbExtraits = static_cast<float>(lue.nbExtraits);
     entretien.PrcRtr = entretien.Duree > 0 ? EnFlottant(lue.somme / entretien.Duree) : 0.0f;
     corpus.XtrDebEnt.Modifier(i) = std::move(lue.debuts);
     corpus.XtrFinEnt.Modifier(i) = std::move(lue.fins);
     corpus.XtrThmEnt.Modifier(i) = std::move(lue.themes);
-    corpus.XtrTpsEnt.Modifier(i) = std::move(lue.temps);
 }
 
 // The files of interviews `debut` to `fin`, read on all cores while the caller goes on.

@@ -4,6 +4,7 @@
 // the units that own each value fill it.
 
 #include "shared/tableau.h"
+#include "shared/tableau_de_temps.h"
 #include "shared/tableau_de_textes.h"
 
 #include <QByteArray>
@@ -15,12 +16,6 @@
 #include <vector>
 
 namespace pavelin {
-
-// The start and end of an extract, in seconds.
-struct BornesExtrait {
-    double debut = 0;
-    double fin = 0;
-};
 
 // The canonical 44-byte header of a PCM WAV file, fields at fixed offsets, little-endian.
 struct EnteteWav {
@@ -89,13 +84,10 @@ struct EtatCorpus {
     std::int16_t NbThmActifs = 0;
     std::int16_t NbEntActifs = 0;
 
-    // Indexed [interview][extract].
-    Tableau<TableauDeTextes> XtrDebEnt;
-    Tableau<TableauDeTextes> XtrFinEnt;
+    // Indexed [interview][extract]. The times are kept as numbers, the bars read them so.
+    Tableau<TableauDeTemps> XtrDebEnt;
+    Tableau<TableauDeTemps> XtrFinEnt;
     Tableau<TableauDeTextes> XtrThmEnt;
-    // The same times as numbers, read with them so that the bars do not read them again, the extract
-    // k at k - 1; NaN where a text is no number.
-    Tableau<std::vector<BornesExtrait>> XtrTpsEnt;
 };
 
 // The extracts of the current interview's transcription.

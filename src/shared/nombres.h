@@ -48,6 +48,9 @@ public:
 
     // Nothing when the text is no finite number.
     std::optional<double> Lire(QStringView texte) const;
+    // The locale's decimal separator and minus sign; null when one is not one character.
+    QChar Separateur() const { return m_separateur; }
+    QChar Moins() const { return m_moins; }
 
 private:
     std::optional<double> LireParLaLocale(QStringView texte) const;

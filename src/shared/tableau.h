@@ -2,6 +2,8 @@
 
 #include "shared/erreur_execution.h"
 
+#include <QString>
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -66,6 +68,23 @@ private:
     static std::size_t Place(std::int64_t i) { return PlaceDansTableau(i); }
 
     std::vector<T> m_elements;
+};
+
+// The text at one index of a table of texts, for writing (table.Modifier(i) = texte): Table::Ecrire(i, texte)
+// writes it.
+template <typename Table>
+class EcritureDeTexte {
+public:
+    EcritureDeTexte(Table& table, std::size_t i) : m_table(table), m_i(i) {}
+    EcritureDeTexte& operator=(const QString& texte)
+    {
+        m_table.Ecrire(m_i, texte);
+        return *this;
+    }
+
+private:
+    Table& m_table;
+    std::size_t m_i;
 };
 
 }  // namespace pavelin

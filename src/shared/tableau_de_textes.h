@@ -29,23 +29,10 @@ public:
 
     // The text at i, for writing (Modifier(i) = texte); the table grows to hold it. Each write makes the buffer
     // anew: tables are made whole, by the constructor, where it matters.
-    class Ecriture {
-    public:
-        Ecriture& operator=(const QString& texte)
-        {
-            m_table.Ecrire(m_i, texte);
-            return *this;
-        }
-
-    private:
-        friend class TableauDeTextes;
-        Ecriture(TableauDeTextes& table, std::size_t i) : m_table(table), m_i(i) {}
-        TableauDeTextes& m_table;
-        std::size_t m_i;
-    };
-    Ecriture Modifier(std::int64_t i) { return Ecriture(*this, PlaceDansTableau(i)); }
+    EcritureDeTexte<TableauDeTextes> Modifier(std::int64_t i) { return {*this, PlaceDansTableau(i)}; }
 
 private:
+    friend class EcritureDeTexte<TableauDeTextes>;
     void Ecrire(std::size_t i, QStringView texte);
     // Copies the texts end to end into m_tampon, sized for them, and where each ends into fins.
     template <typename Place>

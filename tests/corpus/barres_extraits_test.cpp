@@ -2,7 +2,6 @@
 
 #include "corpus/legendes_themes.h"
 #include "host/modele_hote.h"
-#include "shared/nombres.h"
 #include "support/contexte_test.h"
 #include "support/fichiers_test.h"
 
@@ -50,20 +49,13 @@ public:
         return e;
     }
 
-    // The rows as the reading of a transcription leaves them: the times' texts, and beside them their
-    // values in the user's locale (NaN for no number).
+    // The rows as the reading of a transcription leaves them, the times read in the user's locale.
     void Extraits(int e, const std::vector<Extrait>& extraits)
     {
-        const LecteurNombres nombres;
-        const auto valeur = [&](const QString& texte) {
-            return nombres.Lire(texte).value_or(std::numeric_limits<double>::quiet_NaN());
-        };
-        corpus().XtrTpsEnt.Modifier(e).clear();
         for (std::size_t k = 1; k <= extraits.size(); ++k) {
             corpus().XtrDebEnt.Modifier(e).Modifier(k) = extraits[k - 1].debut;
             corpus().XtrFinEnt.Modifier(e).Modifier(k) = extraits[k - 1].fin;
             corpus().XtrThmEnt.Modifier(e).Modifier(k) = extraits[k - 1].theme;
-            corpus().XtrTpsEnt.Modifier(e).push_back({valeur(extraits[k - 1].debut), valeur(extraits[k - 1].fin)});
         }
         corpus().Entretiens.Modifier(e).NbExtraits = static_cast<float>(extraits.size());
     }

@@ -30,7 +30,8 @@ void PrintTo(const CasResume& c, std::ostream* os) { *os << c.nom; }
 
 class Resume : public testing::TestWithParam<CasResume> {};
 
-QStringList Ligne(const Tableau<QString>& t, int n)
+template <typename Textes>
+QStringList Ligne(const Textes& t, int n)
 {
     QStringList valeurs;
     for (int k = 1; k <= n; ++k)

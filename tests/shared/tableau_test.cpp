@@ -1,8 +1,12 @@
 #include "shared/tableau.h"
+#include "shared/tableau_de_temps.h"
 #include "shared/tableau_de_textes.h"
 
+#include <QLocale>
 #include <QString>
+#include <cmath>
 #include <memory>
+#include <random>
 #include <vector>
 #include <gtest/gtest.h>
 
@@ -143,6 +147,95 @@ TEST(TableauDeTextes, ReadsBackTextsOnEitherSideOf16BitPlaces)
         EXPECT_EQ(agrandi[1], QStringLiteral("court"));
         EXPECT_EQ(agrandi[2], dernier);
     }
+}
+
+// A time, the locale it is read in, and the number it reads as (NaN for none).
+struct CasTemps {
+    QString texte;
+    QLocale::Language langue;
+    double nombre;
+};
+
+// Catches a table of times that gives back another text than the one read (a zero dropped, the other
+// decimal separator, blanks, an exponent, digits past what a double holds, a text that is no number) or
+// another number than the locale reads from it, or that takes such a text for an empty one.
+TEST(TableauDeTemps, GivesBackEachTextAsReadAndItsNumber)
+{
+    const double rien = std::nan("");
+    const std::vector<CasTemps> cas{
+        {"9,5", QLocale::French, 9.5},         {"1791,5", QLocale::French, 1791.5},
+        {"0,1", QLocale::French, 0.1},         {"-3,25", QLocale::French, -3.25},
+        {"1800", QLocale::French, 1800},       {"0", QLocale::French, 0},
+        {"9,50", QLocale::French, 9.5},        {"09,5", QLocale::French, 9.5},
+        {" 9,5", QLocale::French, 9.5},        {"9.5", QLocale::English, 9.5},
+        {"9,5", QLocale::English, rien},       {"1e3", QLocale::English, 1000},
+        {"0,30000000000000004", QLocale::French, 0.30000000000000004},
+        {"0,300000000000000001", QLocale::French, 0.3},
+        {"12345678901234567890", QLocale::French, 12345678901234567890.0},
+        {"abc", QLocale::French, rien},        {"-", QLocale::French, rien},
+    };
+    for (const CasTemps& c : cas) {
+        SCOPED_TRACE(c.texte.toStdString() + " / " + QLocale::languageToCode(c.langue).toStdString());
+        const LecteurNombres lecteur{QLocale(c.langue)};
+        TableauDeTemps t(3, lecteur);
+        EXPECT_TRUE(std::isnan(t.Poser(1, QStringLiteral("2,5"), lecteur)) == (c.langue != QLocale::French));
+        const double lu = t.Poser(2, c.texte, lecteur);
+        EXPECT_EQ(t[2], c.texte);
+        EXPECT_FALSE(t.Vide(2));
+        EXPECT_EQ(t[1], QStringLiteral("2,5"));
+        EXPECT_TRUE(t.Vide(0) && t[0].isEmpty() && std::isnan(t.Nombre(0)));
+        for (const double n : {lu, t.Nombre(2)}) {
+            if (std::isnan(c.nombre))
+                EXPECT_TRUE(std::isnan(n));
+            else
+                EXPECT_EQ(n, c.nombre);
+        }
+    }
+}
+
+// Catches a table that takes a time for the writing of its number when it is not: across decimals of every
+// length, leading and trailing zeros, up to past what a double tells apart, each reads back as it was read.
+TEST(TableauDeTemps, GivesBackEveryPlainDecimalAsRead)
+{
+    const LecteurNombres francais{QLocale(QLocale::French)};
+    std::mt19937 alea(32767);
+    const auto chiffres = [&](int n) {
+        QString t;
+        for (int k = 0; k < n; ++k)
+            t += QChar(u'0' + static_cast<char16_t>(alea() % 10));
+        return t;
+    };
+    TableauDeTemps t(1, francais);
+    for (int essai = 0; essai < 200000; ++essai) {
+        QString texte = (alea() % 8 == 0 ? QStringLiteral("-") : QString()) + chiffres(1 + alea() % 20);
+        if (alea() % 2)
+            texte += u',' + chiffres(1 + alea() % 20);
+        t.Poser(0, texte, francais);
+        ASSERT_EQ(t[0].toStdString(), texte.toStdString());
+    }
+}
+
+// Catches a text kept beside its number that outlives a later write of its place, or is lost when another
+// place is written, and a table that grows on a read or refuses to grow on a write.
+TEST(TableauDeTemps, WritesAPlaceOverAndGrowsOnWriteOnly)
+{
+    const LecteurNombres francais{QLocale(QLocale::French)};
+    TableauDeTemps t(2, francais);
+    t.Poser(1, QStringLiteral("5,0"), francais);
+    t.Poser(0, QStringLiteral("x"), francais);
+    t.Poser(1, QStringLiteral("5"), francais);
+    EXPECT_EQ(t[0], QStringLiteral("x"));
+    EXPECT_EQ(t[1], QStringLiteral("5"));
+    t.Poser(0, QString(), francais);
+    EXPECT_TRUE(t.Vide(0));
+    EXPECT_TRUE(t[7].isEmpty() && t.Vide(7) && std::isnan(t.Nombre(7)));
+    EXPECT_EQ(t.Taille(), 2u);
+    t.Modifier(4) = QStringLiteral("fin");
+    EXPECT_EQ(t.Taille(), 5u);
+    EXPECT_EQ(t[4], QStringLiteral("fin"));
+    EXPECT_TRUE(t.Vide(3));
+    EXPECT_THROW(t[-1], ErreurExecution);
+    EXPECT_THROW(t.Modifier(-1), ErreurExecution);
 }
 
 }  // namespace
