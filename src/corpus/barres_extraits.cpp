@@ -130,6 +130,13 @@ int DessinerBarres(const EtatCorpus& corpus, FenetreHote& f, int e, int suivant,
     const TableauDeTextes& codes = corpus.XtrThmEnt[e];
     const TableauControles barres = f.Controles(QStringLiteral("ShpThm"));
     const TableauControles etiquettes = f.Controles(QStringLiteral("Lblthm"));
+    // The theme of each distinct code, looked up once for all its extracts.
+    std::vector<int> themeDuCode(codes.Distincts());
+    for (std::size_t d = 0; d < themeDuCode.size(); ++d)
+        themeDuCode[d] = themes.Numero(codes.Distinct(d));
+    const auto themeDe = [&](int k) {
+        return std::size_t(k) < codes.Taille() ? themeDuCode[codes.NumeroDe(k)] : themes.Numero(QStringView());
+    };
     const QString numeroEntretien = numeros.Texte(e);
     for (int k = 1; k <= entretien.NbExtraits && !debuts.Vide(k); ++k) {
         const double debut = debuts.Nombre(k), fin = fins.Nombre(k);
@@ -144,7 +151,7 @@ int DessinerBarres(const EtatCorpus& corpus, FenetreHote& f, int e, int suivant,
         ControleHote barre = barres.Load(suivant).Top(haut).Height(hauteur).Left(left).Width(width).Tag(numeroEntretien);
         etiquettes.Load(suivant).Top(haut).Height(hauteur).Left(left).Width(width).Tag(numeros.Texte(k)).Visible(true)
             .ZOrder();
-        Colorer(barre, themes, themes.Numero(codes.Vue(k)), entretien.Actif);
+        Colorer(barre, themes, themeDe(k), entretien.Actif);
         ++suivant;
     }
     return suivant;

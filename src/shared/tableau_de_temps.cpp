@@ -148,19 +148,6 @@ QString TableauDeTemps::operator[](std::int64_t i) const
     return std::isnan(nombre) ? QString() : TexteDuNombre(nombre, m_separateur, m_moins).Texte();
 }
 
-bool TableauDeTemps::Vide(std::int64_t i) const
-{
-    const std::size_t place = PlaceDansTableau(i);
-    // A number is never read from an empty text, and an empty text is never kept beside.
-    return place >= Taille() || (std::isnan(m_nombres[place]) && !Garde(place));
-}
-
-double TableauDeTemps::Nombre(std::int64_t i) const
-{
-    const std::size_t place = PlaceDansTableau(i);
-    return place < Taille() ? m_nombres[place] : PasUnNombre;
-}
-
 EcritureDeTexte<TableauDeTemps> TableauDeTemps::Modifier(std::int64_t i)
 {
     const std::size_t place = PlaceDansTableau(i);

@@ -6,7 +6,9 @@
 #include <QChar>
 #include <QString>
 #include <QStringView>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace pavelin {
@@ -28,9 +30,19 @@ public:
     std::size_t Taille() const { return m_nombres.size(); }
     // Empty past the end; a negative index is refused as a Tableau refuses it.
     QString operator[](std::int64_t i) const;
-    bool Vide(std::int64_t i) const;
+    // Read for every extract of every interview as the bars are drawn.
+    bool Vide(std::int64_t i) const
+    {
+        // A number is never read from an empty text, and an empty text is never kept beside.
+        const std::size_t place = PlaceDansTableau(i);
+        return place >= Taille() || (std::isnan(m_nombres[place]) && (m_gardes.empty() || !Garde(place)));
+    }
     // The text read as a number in the user's locale; NaN when it is none, or past the end.
-    double Nombre(std::int64_t i) const;
+    double Nombre(std::int64_t i) const
+    {
+        const std::size_t place = PlaceDansTableau(i);
+        return place < Taille() ? m_nombres[place] : std::numeric_limits<double>::quiet_NaN();
+    }
 
     // The text at i, for writing (Modifier(i) = texte), read in the user's locale; the table grows to hold it.
     EcritureDeTexte<TableauDeTemps> Modifier(std::int64_t i);

@@ -9,41 +9,43 @@
 
 namespace pavelin {
 
-// A table of texts indexed from 0, read as a Tableau<QString> is, for the many short texts of a corpus (the
-// times and theme codes of its extracts, millions of them): the texts lie end to end in one buffer, each
-// followed by the 0 that ends every text, with the place each one ends at, instead of a QString each.
-// A text read is an ordinary QString that shares the buffer. The places take 16 bits each when the buffer
-// fits in them, as the column of an ordinary transcription does.
+// A table of texts indexed from 0, read as a Tableau<QString> is, for the many short texts of a corpus that
+// repeat a few values (the theme codes of its extracts, millions of them): each distinct text lies once in
+// one buffer, followed by the 0 that ends every text, and each index holds the number of its text, in 16 bits
+// while there are few enough distinct texts. A text read is an ordinary QString that shares the buffer.
 class TableauDeTextes {
 public:
     TableauDeTextes() = default;
     // Texts 0 to textes.size() - 1.
     explicit TableauDeTextes(const std::vector<QStringView>& textes);
 
-    std::size_t Taille() const { return m_fins16.size() + m_fins32.size(); }
+    std::size_t Taille() const { return m_numeros16.size() + m_numeros32.size(); }
     // Empty past the end; a negative index is refused as a Tableau refuses it.
     QString operator[](std::int64_t i) const;
     QStringView Vue(std::int64_t i) const;   // good while the table is not written
     // The same texts as a Tableau<QString>.
     operator Tableau<QString>() const;
 
-    // The text at i, for writing (Modifier(i) = texte); the table grows to hold it. Each write makes the buffer
+    // The distinct texts, numbered from 0 in the order they first come: what is worked out once for each
+    // text serves every index that holds it.
+    std::size_t Distincts() const { return m_fins.size(); }
+    std::size_t NumeroDe(std::size_t i) const { return m_numeros32.empty() ? m_numeros16[i] : m_numeros32[i]; }
+    QStringView Distinct(std::size_t numero) const;
+
+    // The text at i, for writing (Modifier(i) = texte); the table grows to hold it. Each write makes the table
     // anew: tables are made whole, by the constructor, where it matters.
     EcritureDeTexte<TableauDeTextes> Modifier(std::int64_t i) { return {*this, PlaceDansTableau(i)}; }
 
 private:
     friend class EcritureDeTexte<TableauDeTextes>;
     void Ecrire(std::size_t i, QStringView texte);
-    // Copies the texts end to end into m_tampon, sized for them, and where each ends into fins.
-    template <typename Place>
-    void Remplir(const std::vector<QStringView>& textes, std::vector<Place>& fins);
-    // Where text i ends in m_tampon, its 0 left out.
-    qsizetype Fin(std::size_t i) const { return m_fins32.empty() ? qsizetype{m_fins16[i]} : qsizetype{m_fins32[i]}; }
-    qsizetype Debut(std::size_t i) const { return i == 0 ? 0 : Fin(i - 1) + 1; }
+    template <typename Numero>
+    void Numeroter(const std::vector<QStringView>& textes, std::vector<Numero>& numeros);
 
     QString m_tampon;
-    std::vector<std::uint16_t> m_fins16;   // the places when m_tampon fits in 16 bits, else m_fins32
-    std::vector<std::uint32_t> m_fins32;
+    std::vector<std::uint32_t> m_fins;        // where each distinct text ends in m_tampon, its 0 left out
+    std::vector<std::uint16_t> m_numeros16;   // by index, while the distinct texts fit in 16 bits, else m_numeros32
+    std::vector<std::uint32_t> m_numeros32;
 };
 
 }  // namespace pavelin

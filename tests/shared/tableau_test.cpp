@@ -124,9 +124,9 @@ TEST(TableauDeTextes, EachTextReadIsAnOrdinaryTextOfItsOwn)
     EXPECT_EQ(TableauDeTextes(std::vector<QStringView>{}).Taille(), 0u);
 }
 
-// Catches places kept in 16 bits that wrap once a table's texts pass 65,535 characters, built whole or grown
-// past it by a write, or a table that keeps its old places after the write.
-TEST(TableauDeTextes, ReadsBackTextsOnEitherSideOf16BitPlaces)
+// Catches places that wrap once a table's texts pass 65,535 characters, built whole or grown past it by a
+// write, or a table that keeps its old places after the write.
+TEST(TableauDeTextes, ReadsBackTextsOnEitherSideOf65535Characters)
 {
     const QString bloc(30000, u'x');
     for (const int longueurFinale : {5000, 5533, 5534, 40000}) {
@@ -147,6 +147,30 @@ TEST(TableauDeTextes, ReadsBackTextsOnEitherSideOf16BitPlaces)
         EXPECT_EQ(agrandi[1], QStringLiteral("court"));
         EXPECT_EQ(agrandi[2], dernier);
     }
+}
+
+// Catches texts numbered in 16 bits that wrap past 65,536 distinct texts, a repeated text stored or numbered
+// twice, or numbers that do not follow the order texts first come in.
+TEST(TableauDeTextes, NumbersEachDistinctTextOnceOnEitherSideOf16Bits)
+{
+    for (const int distincts : {65536, 65537}) {
+        SCOPED_TRACE(distincts);
+        std::vector<QString> noms;
+        for (int k = 0; k < distincts; ++k)
+            noms.push_back(QString::number(k));
+        const TableauDeTextes t(std::vector<QStringView>(noms.begin(), noms.end()));
+        ASSERT_EQ(t.Distincts(), noms.size());
+        for (const std::size_t i : {std::size_t{0}, std::size_t{1}, noms.size() - 2, noms.size() - 1}) {
+            EXPECT_EQ(t[static_cast<std::int64_t>(i)], noms[i]);
+            EXPECT_EQ(t.NumeroDe(i), i);
+        }
+    }
+    const QString source = QStringLiteral("100101100");
+    const TableauDeTextes t({QStringView(source).first(3), QStringView(source).sliced(3, 3), QStringView(source).last(3)});
+    EXPECT_EQ(t.Distincts(), 2u);
+    EXPECT_EQ(t.NumeroDe(2), 0u);
+    EXPECT_EQ(t.Distinct(1), QStringLiteral("101"));
+    EXPECT_EQ(t[2], QStringLiteral("100"));
 }
 
 // A time, the locale it is read in, and the number it reads as (NaN for none).
