@@ -7,6 +7,9 @@
 #include "shared/textes.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
 
 namespace pavelin {
 
@@ -91,6 +94,11 @@ double ColonneDeVariable(Contexte& ctx, TableDonnees& table, int v, double x)
     const double gauche = entete.Left() + 10;
     const double hauteur = table.cellules(0).Height();
     const QString variable = table.numeros.Texte(v);
+    // Each modality's text is measured once for the column, tens of thousands of cells sharing a few texts; the
+    // measuring label still ends with the last cell's text.
+    std::array<double, 100> largeurs;
+    largeurs.fill(std::numeric_limits<double>::quiet_NaN());
+    const QString* dernierLibelle = nullptr;
     for (int i = 1; i <= ctx.corpus.NbEntretiens; ++i) {
         ControleHote cellule = table.cellules.Load(table.cellules.DernierIndice() + 1);
         const float valeur = ctx.corpus.Entretiens[i].Valeurs[v];
@@ -98,12 +106,18 @@ double ColonneDeVariable(Contexte& ctx, TableDonnees& table, int v, double x)
         if (k) {
             const QString& libelle = ctx.dictionnaire.VarMod[v][*k];
             cellule.Caption(libelle);
-            largeurCol = std::max(largeurCol, table.mesure.Largeur(libelle) + 360);
+            double& largeur = largeurs[static_cast<std::size_t>(*k)];
+            if (std::isnan(largeur))
+                largeur = table.mesure.Largeur(libelle);
+            dernierLibelle = &libelle;
+            largeurCol = std::max(largeurCol, largeur + 360);
         }
         cellule.Width(largeurCol).Tag(variable).ToolTipText(table.numeros.Texte(i)).Left(gauche).Top(y).Visible(true)
             .ZOrder();
         y += hauteur + 60;
     }
+    if (dernierLibelle)
+        table.mesure.Largeur(*dernierLibelle);
     if (entete.Width() < largeurCol)
         entete.Width(largeurCol);
     const double hl = entete.Left(), ht = entete.Top(), hh = entete.Height();

@@ -165,6 +165,8 @@ TEST(Afficher_Donnees, ALongLabelWidensItsRowAndTheFollowingOnly)
     EXPECT_EQ(cellule.Tag(), "1");
     EXPECT_EQ(cellule.ToolTipText(), "5");
     EXPECT_TRUE(cellule.Visible());
+    // The measuring label keeps the last cell's text, as when every cell was measured in turn.
+    EXPECT_EQ(c.t.hote.Fenetre("FrmTAP").Controle("LblTestLong").Caption(), "ab");
 }
 
 struct CasValeur {
