@@ -118,8 +118,7 @@ void Colorer(ControleHote barre, const Themes& themes, int j, bool entretienActi
 }
 
 // Draws the bars of interview e from index `suivant` on; returns the index after the last one loaded.
-int DessinerBarres(const EtatCorpus& corpus, FenetreHote& f, int e, int suivant, const Themes& themes,
-                   TextesDesNombres& numeros)
+int DessinerBarres(const EtatCorpus& corpus, FenetreHote& f, int e, int suivant, const Themes& themes)
 {
     const Entretien& entretien = corpus.Entretiens[e];
     const ControleHote image = f.Controle(QStringLiteral("ImgEnt"), e);
@@ -137,7 +136,6 @@ int DessinerBarres(const EtatCorpus& corpus, FenetreHote& f, int e, int suivant,
     const auto themeDe = [&](int k) {
         return std::size_t(k) < codes.Taille() ? themeDuCode[codes.NumeroDe(k)] : themes.Numero(QStringView());
     };
-    const QString numeroEntretien = numeros.Texte(e);
     for (int k = 1; k <= entretien.NbExtraits && !debuts.Vide(k); ++k) {
         const double debut = debuts.Nombre(k), fin = fins.Nombre(k);
         // An extract left open (its transcription being written), whose times are no numbers or span
@@ -148,8 +146,8 @@ int DessinerBarres(const EtatCorpus& corpus, FenetreHote& f, int e, int suivant,
         const double width = largeur * ((fin - debut) / duree);
         if (!std::isfinite(left) || !std::isfinite(width))
             continue;
-        ControleHote barre = barres.Load(suivant).Top(haut).Height(hauteur).Left(left).Width(width).Tag(numeroEntretien);
-        etiquettes.Load(suivant).Top(haut).Height(hauteur).Left(left).Width(width).Tag(numeros.Texte(k)).Visible(true)
+        ControleHote barre = barres.Load(suivant).Top(haut).Height(hauteur).Left(left).Width(width).Tag(e);
+        etiquettes.Load(suivant).Top(haut).Height(hauteur).Left(left).Width(width).Tag(k).Visible(true)
             .ZOrder();
         Colorer(barre, themes, themeDe(k), entretien.Actif);
         ++suivant;
@@ -194,7 +192,7 @@ void Afficher_XtrEntretiens(Contexte& ctx, std::int16_t Debut, std::int16_t Fin)
                                  Dialogues::OKAnnuler + Dialogues::Exclamation, TitreProgramme);
             continue;
         }
-        suivant = DessinerBarres(corpus, f, e, suivant, themes, numeros);
+        suivant = DessinerBarres(corpus, f, e, suivant, themes);
     }
 
     // The play buttons stay in front of the bars.

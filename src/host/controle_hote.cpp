@@ -234,18 +234,22 @@ QString ControleHote::Tag() const { return m_fenetre->Textes().Texte(ELEMENT("Ta
 ControleHote& ControleHote::Tag(const QString& v)
 {
     ElementHote& e = ELEMENT("Tag");
-    TextesPartages& textes = m_fenetre->Textes();
-    const TextesPartages::Numero n = textes.Prendre(v);
-    textes.Lacher(e.Tag);
-    e.Tag = n;
-    return *this;
+    return PoserTag(e, m_fenetre->Textes().Prendre(v));
 }
 
 ControleHote& ControleHote::Tag(double nombre)
 {
-    if (nombre >= 0 && nombre < ModeleHote::EntiersRetenus && nombre == std::trunc(nombre))
-        return Tag(m_fenetre->Modele().TexteEntier(static_cast<int>(nombre)));
-    return Tag(TexteNombre(nombre));
+    if (!(nombre >= 0 && nombre < TextesPartages::EntiersRetenus && nombre == std::trunc(nombre)))
+        return Tag(TexteNombre(nombre));
+    ElementHote& e = ELEMENT("Tag");
+    return PoserTag(e, m_fenetre->Textes().PrendreNombre(static_cast<int>(nombre)));
+}
+
+ControleHote& ControleHote::PoserTag(ElementHote& e, std::uint32_t texte)
+{
+    m_fenetre->Textes().Lacher(e.Tag);
+    e.Tag = texte;
+    return *this;
 }
 
 QString ControleHote::ToolTipText() const

@@ -182,6 +182,8 @@ private:
     ControleHote& Dimension(double ElementHote::*dimension, double valeur, const char* membre, unsigned genres);
     ZoneDessin& Dessin() const;   // after Element: the picture box's drawing
     void AjusterTaille(ElementHote& e);
+    // Gives e the shared text `texte` (a holder of it already counted) as its Tag, letting its old one go.
+    ControleHote& PoserTag(ElementHote& e, std::uint32_t texte);
 
     FenetreHote* m_fenetre;
     QString m_nom;

@@ -24,7 +24,7 @@ int EntierDuTexte(const QString& texte)
             return -1;
         n = n * 10 + (c.unicode() - u'0');
     }
-    return n < (1 << 16) ? n : -1;
+    return n < TextesPartages::EntiersRetenus ? n : -1;
 }
 
 }  // namespace
@@ -37,6 +37,17 @@ TextesPartages::Numero TextesPartages::Prendre(const QString& texte)
     if (const int n = EntierDuTexte(texte); n >= 0)
         return PrendreEntier(n, texte);
     return PrendreTexte(texte);
+}
+
+TextesPartages::Numero TextesPartages::PrendreNombre(int n)
+{
+    if (!m_parEntier.empty()) {
+        if (const Numero numero = m_parEntier[n]) {
+            Garder(numero);
+            return numero;
+        }
+    }
+    return PrendreEntier(n, QString::number(n));
 }
 
 TextesPartages::Numero TextesPartages::PrendreTexte(const QString& texte)
@@ -70,7 +81,7 @@ TextesPartages::Numero TextesPartages::PrendreTexte(const QString& texte)
 TextesPartages::Numero TextesPartages::PrendreEntier(int n, const QString& texte)
 {
     if (m_parEntier.empty())
-        m_parEntier.assign(1 << 16, 0);
+        m_parEntier.assign(EntiersRetenus, 0);
     Numero& numero = m_parEntier[n];
     if (numero) {
         Garder(numero);

@@ -66,13 +66,17 @@ public:
     TextesPartages();
     // The text's number, counting one more holder.
     Numero Prendre(const QString& texte);
+    // The same for the decimal text of a whole number from 0 to EntiersRetenus - 1, made only when no element
+    // holds it yet: a corpus tags millions of bars with a few hundred numbers.
+    static constexpr int EntiersRetenus = 1 << 16;
+    Numero PrendreNombre(int n);
     void Garder(Numero n);   // one more holder of a text already held
     void Lacher(Numero n);   // one holder less
     const QString& Texte(Numero n) const { return m_textes[n].texte; }
     void Vider();
 
 private:
-    Numero PrendreEntier(int n, const QString& texte);   // texte: n in decimal, n from 0 to 65,535
+    Numero PrendreEntier(int n, const QString& texte);   // texte: n in decimal, n from 0 to EntiersRetenus - 1
     Numero PrendreTexte(const QString& texte);
 
     struct Entree {

@@ -63,10 +63,6 @@ public:
     double MesurerTexte(const QString& texte, const PoliceControle& police) const;
     // The height in twips of one line of text in a font.
     double HauteurLigne(const PoliceControle& police) const;
-    // The decimal text of a whole number from 0 to EntiersRetenus - 1, made once and then shared: a corpus
-    // tags hundreds of thousands of bars with a few hundred numbers.
-    static constexpr int EntiersRetenus = 1 << 16;
-    QString TexteEntier(int n) const { return m_textesEntiers.Texte(n); }
 
     Dialogues& dialogues() const { return m_dialogues; }
     Lecteur& lecteur() const { return m_lecteur; }
@@ -93,7 +89,6 @@ private:
     };
     MesuresPolice& Mesures(const PoliceControle& police) const;
     mutable std::vector<MesuresPolice> m_mesures;
-    mutable TextesDesNombres m_textesEntiers;
     std::map<QString, std::unique_ptr<FenetreHote>, SansCasse> m_fenetres;
     bool m_occupe = false;
     std::set<QString, SansCasse> m_pointeursChanges;
