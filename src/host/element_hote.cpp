@@ -109,7 +109,7 @@ void TextesPartages::Vider()
     m_libres.clear();
 }
 
-RaresPartagees::Numero RaresPartagees::Ajouter(std::uint16_t groupe, ProprietesRares proprietes)
+RaresPartagees::Numero RaresPartagees::Nouvelles(std::uint16_t groupe, ProprietesRares proprietes)
 {
     Numero n;
     if (!m_libres.empty()) {
@@ -147,17 +147,18 @@ RaresPartagees::Numero RaresPartagees::Propres(Numero n)
     const Entree& partagee = m_entrees[n];
     if (partagee.detenteurs == 1)
         return n;
-    const Numero copie = Ajouter(partagee.groupe, *partagee.proprietes);
+    const Numero copie = Nouvelles(partagee.groupe, *partagee.proprietes);
     Lacher(n);
     return copie;
 }
 
 void RaresPartagees::Vider()
 {
-    std::vector<Entree> entrees;
-    entrees.push_back(Entree{ProprietesRares(), 0, 0});
-    m_entrees = std::move(entrees);
-    m_libres = std::vector<Numero>();
+    // The defaults stay at 0: emptying allocates nothing, so that a window whose design failed is emptied.
+    if (m_entrees.empty())
+        m_entrees.push_back(Entree{ProprietesRares(), 0, 0});
+    m_entrees.resize(1);
+    m_libres.clear();
 }
 
 std::size_t ReserveElements::Place(const GroupeHote& groupe, int index) const

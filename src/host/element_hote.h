@@ -98,7 +98,7 @@ public:
 
     RaresPartagees() { Vider(); }
     // A new set of the group's, with one holder. Refused with HostError past NumeroMax sets.
-    Numero Nouvelles(std::uint16_t groupe, ProprietesRares proprietes) { return Ajouter(groupe, std::move(proprietes)); }
+    Numero Nouvelles(std::uint16_t groupe, ProprietesRares proprietes);
     void Garder(Numero n);   // one more holder
     void Lacher(Numero n);   // one holder less
     const ProprietesRares& operator[](Numero n) const { return *m_entrees[n].proprietes; }
@@ -112,8 +112,6 @@ public:
     void Vider();
 
 private:
-    Numero Ajouter(std::uint16_t groupe, ProprietesRares proprietes);
-
     struct Entree {
         std::optional<ProprietesRares> proprietes;   // none while free: letting go allocates nothing
         std::uint32_t detenteurs = 0;
