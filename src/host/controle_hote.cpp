@@ -77,10 +77,10 @@ QString TexteNombre(double nombre)
 // its template until it writes one (RARE, and PARTICULIERE for those of a few kinds of control).
 #define LU_COURANTE(e, Nom) (e).Nom
 #define ECRIT_COURANTE(e, Nom) (e).Nom
-#define LU_RARE(e, Nom) (e).r->Nom
-#define ECRIT_RARE(e, Nom) (e).Rares().Nom
-#define LU_PARTICULIERE(e, Nom) (e).r->p->Nom
-#define ECRIT_PARTICULIERE(e, Nom) (e).Rares().Particulieres().Nom
+#define LU_RARE(e, Nom) m_fenetre->Rares(e).Nom
+#define ECRIT_RARE(e, Nom) RaresAEcrire(e, #Nom).Nom
+#define LU_PARTICULIERE(e, Nom) m_fenetre->Rares(e).p->Nom
+#define ECRIT_PARTICULIERE(e, Nom) RaresAEcrire(e, #Nom).Particulieres().Nom
 
 // A property stored as written, its name the same in the code and in refusals.
 #define PROPRIETE(Type, Nom, Genre) \
@@ -125,6 +125,16 @@ inline ElementHote& ControleHote::Element(const char* membre, unsigned genres) c
     if (!(genres & Bit(e.genre))) [[unlikely]]
         RefuserGenre(membre, e.genre);
     return e;
+}
+
+// The rare properties to write: its own copy first, when it shares them.
+ProprietesRares& ControleHote::RaresAEcrire(ElementHote& e, const char* membre)
+{
+    RaresPartagees& rares = m_fenetre->TableRares();
+    if (rares.Pleine(e.rares))
+        Refuser(membre, QStringLiteral("Mémoire insuffisante"));
+    e.rares = rares.Propres(e.rares);
+    return rares.AEcrire(e.rares);
 }
 
 void ControleHote::RefuserGenre(const char* membre, GenreControle genre) const
@@ -214,9 +224,10 @@ ControleHote& ControleHote::Caption(const QString& v)
 // An AutoSize label takes the width of its widest line and the height of its lines.
 void ControleHote::AjusterTaille(ElementHote& e)
 {
-    if (!e.r->AutoSize)
+    const ProprietesRares& rares = m_fenetre->Rares(e);
+    if (!rares.AutoSize)
         return;
-    const PoliceControle police{e.r->FontName, e.r->FontSize, e.r->FontBold};
+    const PoliceControle police{rares.FontName, rares.FontSize, rares.FontBold};
     const ModeleHote& modele = m_fenetre->Modele();
     const QString& caption = m_fenetre->Texte(m_fenetre->TextesDe(m_numero).Caption);
     // Most captions are one line, taken as it is.
@@ -274,7 +285,7 @@ ControleHote& ControleHote::BackColor(Couleur v)
     ElementHote& e = ELEMENT("BackColor");
     e.BackColor = v;
     if (e.genre == GenreControle::PictureBox)
-        Dessin().Effacer(e.BackColor, e.r->Picture);
+        Dessin().Effacer(e.BackColor, m_fenetre->Rares(e).Picture);
     return *this;
 }
 
@@ -312,66 +323,67 @@ PROPRIETE_PLACE(Y2, PARTICULIERE)
 
 // ---- pictures and fonts --------------------------------------------------------------------
 
-QImage ControleHote::Picture() const { return ELEMENT("Picture").r->Picture.Pixels(); }
+QImage ControleHote::Picture() const { return LU_RARE(ELEMENT("Picture"), Picture).Pixels(); }
 
 ControleHote& ControleHote::Picture(const ImageHote& v)
 {
     ElementHote& e = ELEMENT("Picture");
-    e.Rares().Picture = v;
+    ProprietesRares& rares = RaresAEcrire(e, "Picture");
+    rares.Picture = v;
     if (e.genre == GenreControle::PictureBox)
-        Dessin().Effacer(e.BackColor, e.r->Picture);
-    if (e.genre == GenreControle::Image && !e.r->Stretch && !v.isNull()) {
+        Dessin().Effacer(e.BackColor, rares.Picture);
+    if (e.genre == GenreControle::Image && !rares.Stretch && !v.isNull()) {
         e.Width = v.Taille().width() * ZoneDessin::TwipsParPixel;
         e.Height = v.Taille().height() * ZoneDessin::TwipsParPixel;
     }
     return *this;
 }
 
-bool ControleHote::Stretch() const { return ELEMENT("Stretch").r->Stretch; }
+bool ControleHote::Stretch() const { return LU_RARE(ELEMENT("Stretch"), Stretch); }
 
 ControleHote& ControleHote::Stretch(bool v)
 {
     ElementHote& e = ELEMENT("Stretch");
-    e.Rares().Stretch = v;
+    ECRIT_RARE(e, Stretch) = v;
     if (!v)
-        Picture(e.r->Picture);
+        Picture(ImageHote(m_fenetre->Rares(e).Picture));   // a copy: the table may move as it is written
     return *this;
 }
 
-QImage ControleHote::MouseIcon() const { return ELEMENT("MouseIcon").r->p->MouseIcon; }
+QImage ControleHote::MouseIcon() const { return LU_PARTICULIERE(ELEMENT("MouseIcon"), MouseIcon); }
 ControleHote& ControleHote::MouseIcon(const QImage& v)
 {
-    ELEMENT("MouseIcon").Rares().Particulieres().MouseIcon = v;
+    ECRIT_PARTICULIERE(ELEMENT("MouseIcon"), MouseIcon) = v;
     return *this;
 }
 
-double ControleHote::FontSize() const { return ELEMENT("FontSize").r->FontSize; }
+double ControleHote::FontSize() const { return LU_RARE(ELEMENT("FontSize"), FontSize); }
 ControleHote& ControleHote::FontSize(double v)
 {
     ElementHote& e = ELEMENT("FontSize");
     if (!(v > 0 && v <= 2048))
         Refuser("FontSize", QStringLiteral("Valeur de propriété non valide (%1)").arg(TexteNombre(v)));
-    e.Rares().FontSize = v;
+    ECRIT_RARE(e, FontSize) = v;
     AjusterTaille(e);
     return *this;
 }
 
-bool ControleHote::AutoSize() const { return ELEMENT("AutoSize").r->AutoSize; }
+bool ControleHote::AutoSize() const { return LU_RARE(ELEMENT("AutoSize"), AutoSize); }
 ControleHote& ControleHote::AutoSize(bool v)
 {
     ElementHote& e = ELEMENT("AutoSize");
-    e.Rares().AutoSize = v;
+    ECRIT_RARE(e, AutoSize) = v;
     AjusterTaille(e);
     return *this;
 }
 
 // A font property: an AutoSize label measures its caption again.
 #define PROPRIETE_POLICE(TypeLu, TypeEcrit, Nom) \
-    TypeLu ControleHote::Nom() const { return ELEMENT(#Nom).r->Nom; } \
+    TypeLu ControleHote::Nom() const { return LU_RARE(ELEMENT(#Nom), Nom); } \
     ControleHote& ControleHote::Nom(TypeEcrit v) \
     { \
         ElementHote& e = ELEMENT(#Nom); \
-        e.Rares().Nom = v; \
+        ECRIT_RARE(e, Nom) = v; \
         AjusterTaille(e); \
         return *this; \
     }
@@ -410,14 +422,14 @@ ControleHote& ControleHote::Cls()
 {
     ElementHote& e = ELEMENT("Cls");
     ZoneDessin& dessin = Dessin();
-    dessin.Effacer(e.BackColor, e.r->Picture);
+    dessin.Effacer(e.BackColor, m_fenetre->Rares(e).Picture);
     dessin.JournaliserCls();
     return *this;
 }
 
 ControleHote& ControleHote::Line(double x1, double y1, double x2, double y2)
 {
-    return Line(x1, y1, x2, y2, ELEMENT("Line").r->ForeColor);
+    return Line(x1, y1, x2, y2, LU_RARE(ELEMENT("Line"), ForeColor));
 }
 
 ControleHote& ControleHote::Line(double x1, double y1, double x2, double y2, Couleur couleur,
@@ -430,7 +442,7 @@ ControleHote& ControleHote::Line(double x1, double y1, double x2, double y2, Cou
     return *this;
 }
 
-ControleHote& ControleHote::PSet(double x, double y) { return PSet(x, y, ELEMENT("PSet").r->ForeColor); }
+ControleHote& ControleHote::PSet(double x, double y) { return PSet(x, y, LU_RARE(ELEMENT("PSet"), ForeColor)); }
 
 ControleHote& ControleHote::PSet(double x, double y, Couleur couleur)
 {
@@ -441,8 +453,8 @@ ControleHote& ControleHote::PSet(double x, double y, Couleur couleur)
 
 ControleHote& ControleHote::Print(const QString& texte)
 {
-    ElementHote& e = ELEMENT("Print");
-    Dessin().Texte(texte, e.r->ForeColor, PoliceHote(e.r->FontName, e.r->FontSize, e.r->FontBold));
+    const ProprietesRares& rares = m_fenetre->Rares(ELEMENT("Print"));
+    Dessin().Texte(texte, rares.ForeColor, PoliceHote(rares.FontName, rares.FontSize, rares.FontBold));
     return *this;
 }
 
@@ -462,18 +474,18 @@ ControleHote& ControleHote::SetFocus()
 
 // ---- progress bars -------------------------------------------------------------------------
 
-double ControleHote::Min() const { return ELEMENT("Min").r->p->Min; }
-double ControleHote::Max() const { return ELEMENT("Max").r->p->Max; }
-double ControleHote::Value() const { return ELEMENT("Value").r->p->Value; }
+double ControleHote::Min() const { return LU_PARTICULIERE(ELEMENT("Min"), Min); }
+double ControleHote::Max() const { return LU_PARTICULIERE(ELEMENT("Max"), Max); }
+double ControleHote::Value() const { return LU_PARTICULIERE(ELEMENT("Value"), Value); }
 
 ControleHote& ControleHote::Max(double v)
 {
     ElementHote& e = ELEMENT("Max");
     Place(v, "Max");
-    if (!(v > e.r->p->Min))
+    if (!(v > LU_PARTICULIERE(e, Min)))
         Refuser("Max", QStringLiteral("Valeur de propriété non valide (%1 : le maximum doit dépasser le minimum)")
                            .arg(TexteNombre(v)));
-    ProprietesParticulieres& p = e.Rares().Particulieres();
+    ProprietesParticulieres& p = RaresAEcrire(e, "Max").Particulieres();
     p.Max = v;
     p.Value = std::min(p.Value, v);
     return *this;
@@ -483,10 +495,11 @@ ControleHote& ControleHote::Value(double v)
 {
     ElementHote& e = ELEMENT("Value");
     Place(v, "Value");
-    if (!(v >= e.r->p->Min && v <= e.r->p->Max))
+    const ProprietesParticulieres& plage = *m_fenetre->Rares(e).p;
+    if (!(v >= plage.Min && v <= plage.Max))
         Refuser("Value", QStringLiteral("Valeur de propriété non valide (%1 hors de %2 à %3)")
-                             .arg(TexteNombre(v), TexteNombre(e.r->p->Min), TexteNombre(e.r->p->Max)));
-    e.Rares().Particulieres().Value = v;
+                             .arg(TexteNombre(v), TexteNombre(plage.Min), TexteNombre(plage.Max)));
+    ECRIT_PARTICULIERE(e, Value) = v;
     return *this;
 }
 
@@ -500,9 +513,9 @@ PROPRIETE_TEXTE(DefaultExt, PARTICULIERE)
 ControleHote& ControleHote::ShowOpen()
 {
     ElementHote& e = ELEMENT("ShowOpen");
-    const ProprietesParticulieres& p = *e.r->p;
+    const ProprietesParticulieres& p = *m_fenetre->Rares(e).p;
     const QString choisi = m_fenetre->Modele().dialogues().ShowOpen(p.DialogTitle, p.Filter, p.DefaultExt);
-    e.Rares().Particulieres().FileName = choisi;
+    RaresAEcrire(e, "ShowOpen").Particulieres().FileName = choisi;
     return *this;
 }
 

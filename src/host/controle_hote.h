@@ -13,6 +13,7 @@ namespace pavelin {
 
 class FenetreHote;
 struct ElementHote;
+struct ProprietesRares;
 struct GroupeHote;
 
 // A control of a host window, or one element of a control array, addressed by name (and index).
@@ -181,6 +182,7 @@ private:
     double Longueur(double valeur, const char* membre) const;
     ControleHote& Dimension(double ElementHote::*dimension, double valeur, const char* membre, unsigned genres);
     ZoneDessin& Dessin() const;   // after Element: the picture box's drawing
+    ProprietesRares& RaresAEcrire(ElementHote& e, const char* membre);
     void AjusterTaille(ElementHote& e);
     // Gives e the shared text `texte` (a holder of it already counted) as its Tag, letting its old one go.
     ControleHote& PoserTag(ElementHote& e, std::uint32_t texte);

@@ -1,5 +1,7 @@
 #include "host/element_hote.h"
 
+#include "host/host_error.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -115,6 +117,58 @@ void TextesPartages::Vider()
     m_textes.assign(1, Entree());
     m_numeros.clear();
     m_parEntier.clear();
+    m_libres.clear();
+}
+
+RaresPartagees::Numero RaresPartagees::Nouvelles(std::uint16_t groupe, ProprietesRares proprietes)
+{
+    Numero n;
+    if (!m_libres.empty()) {
+        n = m_libres.back();
+        m_libres.pop_back();
+    } else {
+        if (m_entrees.size() > NumeroMax)
+            throw HostError(QStringLiteral("Mémoire insuffisante"));
+        // Room to free every set, so that letting one go never fails.
+        if (m_libres.capacity() < m_entrees.size() + 1)
+            m_libres.reserve(2 * (m_entrees.size() + 1));
+        m_entrees.emplace_back();
+        n = static_cast<Numero>(m_entrees.size() - 1);
+    }
+    m_entrees[n] = Entree{std::move(proprietes), 1, groupe};
+    return n;
+}
+
+void RaresPartagees::Garder(Numero n)
+{
+    if (n)
+        ++m_entrees[n].detenteurs;
+}
+
+void RaresPartagees::Lacher(Numero n)
+{
+    if (!n || --m_entrees[n].detenteurs > 0)
+        return;
+    m_entrees[n].proprietes.reset();
+    m_libres.push_back(n);   // within the capacity reserved
+}
+
+RaresPartagees::Numero RaresPartagees::Propres(Numero n)
+{
+    const Entree& partagee = m_entrees[n];
+    if (partagee.detenteurs == 1)
+        return n;
+    const Numero copie = Nouvelles(partagee.groupe, *partagee.proprietes);
+    Lacher(n);
+    return copie;
+}
+
+void RaresPartagees::Vider()
+{
+    // The defaults stay at 0: emptying allocates nothing, so that a window whose design failed is emptied.
+    if (m_entrees.empty())
+        m_entrees.push_back(Entree{ProprietesRares(), 0, 0});
+    m_entrees.resize(1);
     m_libres.clear();
 }
 

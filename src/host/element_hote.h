@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <optional>
 #include <vector>
 
 namespace pavelin {
@@ -32,7 +33,7 @@ struct ProprietesParticulieres : QSharedData {
 // The other properties, stored as written. A loaded element shares its template's until it writes one
 // of them; a template written after a load gets a copy of its own, so that what was loaded keeps the
 // values it got then. The particular ones are shared the same way by the copies.
-struct ProprietesRares : QSharedData {
+struct ProprietesRares {
     Couleur ForeColor = 0;
     Couleur BorderColor = 0;
     int BorderStyle = 0;
@@ -90,6 +91,40 @@ private:
     std::vector<Numero> m_libres;
 };
 
+// The rare properties of a window's elements, each set stored once with the count of its holders and let go
+// with the last one: a bar loaded from its template holds the template's set until it writes one of them.
+// The holders of a set are elements of one control or array, whose number the set keeps for them.
+class RaresPartagees {
+public:
+    using Numero = std::uint32_t;   // 0: the defaults, held by no count
+    static constexpr int BitsNumero = 20;   // what an element has room for
+    static constexpr Numero NumeroMax = (1u << BitsNumero) - 1;
+
+    RaresPartagees() { Vider(); }
+    // A new set of the group's, with one holder. Refused with HostError past NumeroMax sets.
+    Numero Nouvelles(std::uint16_t groupe, ProprietesRares proprietes);
+    void Garder(Numero n);   // one more holder
+    void Lacher(Numero n);   // one holder less
+    const ProprietesRares& operator[](Numero n) const { return *m_entrees[n].proprietes; }
+    std::uint16_t Groupe(Numero n) const { return m_entrees[n].groupe; }
+    // A set that one holder of n may write: n itself when it holds it alone, else a copy that it holds
+    // instead (refused as Nouvelles is).
+    Numero Propres(Numero n);
+    ProprietesRares& AEcrire(Numero n) { return *m_entrees[n].proprietes; }
+    // Whether Propres(n) would be refused: n is shared and no number is left.
+    bool Pleine(Numero n) const { return m_entrees[n].detenteurs > 1 && m_libres.empty() && m_entrees.size() > NumeroMax; }
+    void Vider();
+
+private:
+    struct Entree {
+        std::optional<ProprietesRares> proprietes;   // none while free: letting go allocates nothing
+        std::uint32_t detenteurs = 0;
+        std::uint16_t groupe = 0;
+    };
+    std::vector<Entree> m_entrees;
+    std::vector<Numero> m_libres;
+};
+
 // The texts of an element that has any (its window's shared texts): few kinds of control have them, and
 // those that have (a data table's cells) each have their own, kept beside the element.
 struct TextesElement {
@@ -103,9 +138,10 @@ struct PileZ {
     NumeroElement fond = 0;
 };
 
-// One element in 64 bytes: a corpus loads millions of them. What each element has of its own comes first
+// One element in 56 bytes: a corpus loads millions of them. What each element has of its own comes first
 // (its neighbours in its container, its place and size, index, Tag, colour, how it is filled and shown);
-// what it shares with its template until it writes it is behind r, its texts beside it.
+// what it shares with its template until it writes it is in its window's RaresPartagees, which also knows
+// the control or array it belongs to; its texts beside it.
 struct ElementHote {
     NumeroElement versDevant = 0;   // its neighbours in its container
     NumeroElement versFond = 0;
@@ -113,22 +149,15 @@ struct ElementHote {
     int index = -1;                 // -1: a single control, not an array element
     Couleur BackColor = 0xFFFFFF;
     TextesPartages::Numero Tag = 0;
-    std::uint16_t groupe = 0;       // the number of the control or array it belongs to in its window
-    GenreControle genre = GenreControle::Label;
-    std::uint8_t BackStyle : 1 = 1;
-    std::uint8_t DrawMode : 5 = 13;   // 1 to 16
-    std::uint8_t Visible : 1 = 1;
-    std::uint8_t AvecTextes : 1 = 0;   // it has a Caption or a ToolTipText (its window's TextesElement)
-    QExplicitlySharedDataPointer<ProprietesRares> r;
-
-    // The rare properties to write: its own copy first, when it shares them.
-    ProprietesRares& Rares()
-    {
-        r.detach();
-        return *r;
-    }
+    std::uint32_t rares : RaresPartagees::BitsNumero = 0;   // its rare properties in its window's table
+    GenreControle genre : 4 = GenreControle::Label;
+    std::uint32_t BackStyle : 1 = 1;
+    std::uint32_t DrawMode : 5 = 13;   // 1 to 16
+    std::uint32_t Visible : 1 = 1;
+    std::uint32_t AvecTextes : 1 = 0;   // it has a Caption or a ToolTipText (its window's TextesElement)
 };
-static_assert(sizeof(ElementHote) == 64);
+static_assert(sizeof(ElementHote) == 56);
+static_assert(static_cast<int>(GenreControle::Player) < (1 << 4));
 
 // A single control (one element, index -1), or a control array with its elements by ascending index,
 // element 0 the design template. Elements are loaded one after the other, mostly: an index is found at
@@ -176,8 +205,7 @@ public:
 
 private:
     static constexpr std::size_t TailleBloc = 1024;
-    // Room for elements, each made when first given: fresh memory is written once, as it is used. An
-    // element fills one cache line.
+    // Room for elements, each made when first given: fresh memory is written once, as it is used.
     struct Bloc {
         alignas(64) std::byte octets[TailleBloc * sizeof(ElementHote)];
     };

@@ -109,6 +109,7 @@ void FenetreHote::Vider()
     m_pile = PileZ();
     m_reserve.Vider();
     m_textes.Vider();
+    m_rares.Vider();
     ++m_version;
 }
 
@@ -216,9 +217,9 @@ ControleHote FenetreHote::Ajouter(GenreControle genre, const QString& nom, int i
                                     && !m_reserve.NumeroDe(existant->second, index);
     if (!coherent || !pile || m_groupesParNumero.size() > std::numeric_limits<std::uint16_t>::max())
         throw HostError(QStringLiteral("Définition incohérente : %1.%2").arg(m_nom, nom));
-    QExplicitlySharedDataPointer proprietes(new ProprietesRares);
+    ProprietesRares proprietes;
     if (genre == GenreControle::Shape || genre == GenreControle::Line)
-        proprietes->BorderStyle = 1;   // drawn with a solid border unless the design says otherwise
+        proprietes.BorderStyle = 1;   // drawn with a solid border unless the design says otherwise
     auto dessin = genre == GenreControle::PictureBox ? std::make_unique<ZoneDessin>() : nullptr;
     m_groupesParNumero.reserve(m_groupesParNumero.size() + 1);
     GroupeHote& groupe = m_groupes[nom];
@@ -233,7 +234,12 @@ ControleHote FenetreHote::Ajouter(GenreControle genre, const QString& nom, int i
     ElementHote& e = De(n);
     e.genre = genre;
     e.index = index;
-    e.r = std::move(proprietes);
+    try {
+        e.rares = m_rares.Nouvelles(groupe.numero, std::move(proprietes));
+    } catch (...) {
+        m_reserve.Rendre(n);
+        throw;
+    }
     if (dessin)
         m_dessins.emplace(n, std::move(dessin));
     Inserer(groupe, n, 0);
@@ -252,7 +258,7 @@ NumeroElement FenetreHote::ChargerElement(GroupeHote& groupe, int index)
     if (modele->genre == GenreControle::PictureBox) {
         dessin = std::make_unique<ZoneDessin>();
         dessin->Redimensionner(modele->Width, modele->Height);
-        dessin->Effacer(modele->BackColor, modele->r->Picture);
+        dessin->Effacer(modele->BackColor, Rares(*modele).Picture);
     }
     const NumeroElement n = m_reserve.Nouveau();
     ElementHote& e = De(n);
@@ -262,6 +268,7 @@ NumeroElement FenetreHote::ChargerElement(GroupeHote& groupe, int index)
     e.index = index;
     e.Visible = false;
     m_textes.Garder(e.Tag);
+    m_rares.Garder(e.rares);
     try {
         if (dessin)
             m_dessins.emplace(n, std::move(dessin));
@@ -300,7 +307,6 @@ void FenetreHote::Depiler(PileZ& pile, ElementHote& e)
 NumeroElement FenetreHote::Inserer(GroupeHote& groupe, NumeroElement n, NumeroElement devant)
 {
     ElementHote& e = De(n);
-    e.groupe = groupe.numero;
     try {
         groupe.elements.insert(groupe.elements.begin() + m_reserve.Place(groupe, e.index), n);
     } catch (...) {
@@ -345,10 +351,11 @@ void FenetreHote::Retirer(GroupeHote& groupe, std::size_t place)
     ++m_version;
 }
 
-// The element goes back to the reserve with what it held: its Tag, its texts, its drawing.
+// The element goes back to the reserve with what it held: its Tag, its texts, its rare properties, its drawing.
 void FenetreHote::Rendre(NumeroElement n)
 {
     m_textes.Lacher(De(n).Tag);
+    m_rares.Lacher(De(n).rares);
     if (const auto textes = m_textesElements.find(n); textes != m_textesElements.end()) {
         m_textes.Lacher(textes->second.Caption);
         m_textes.Lacher(textes->second.ToolTipText);
@@ -409,11 +416,11 @@ NumeroElement FenetreHote::SuivantDuGroupe(NumeroElement n) const
 {
     const ElementHote& e = De(n);
     for (NumeroElement autre = e.versFond; autre; autre = De(autre).versFond)
-        if (De(autre).groupe == e.groupe)
+        if (MemeGroupe(De(autre), e))
             return autre;
     // e was not the frontmost after all
     for (NumeroElement autre = Groupe(e).pile->devant; autre && autre != n; autre = De(autre).versFond)
-        if (De(autre).groupe == e.groupe)
+        if (MemeGroupe(De(autre), e))
             return autre;
     return 0;
 }

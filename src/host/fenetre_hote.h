@@ -76,7 +76,13 @@ private:
     friend class RenduFenetre;
 
     ElementHote& De(NumeroElement n) const { return m_reserve[n]; }
-    GroupeHote& Groupe(const ElementHote& e) const { return *m_groupesParNumero[e.groupe]; }
+    GroupeHote& Groupe(const ElementHote& e) const { return *m_groupesParNumero[m_rares.Groupe(e.rares)]; }
+    bool MemeGroupe(const ElementHote& a, const ElementHote& b) const
+    {
+        return a.rares == b.rares || m_rares.Groupe(a.rares) == m_rares.Groupe(b.rares);
+    }
+    const ProprietesRares& Rares(const ElementHote& e) const { return m_rares[e.rares]; }
+    RaresPartagees& TableRares() { return m_rares; }
     // A picture box's drawing.
     ZoneDessin& Dessin(NumeroElement n) const { return *m_dessins.at(n); }
     TextesPartages& Textes() { return m_textes; }
@@ -121,6 +127,7 @@ private:
     bool m_echellePixels = false;
     ReserveElements m_reserve;
     TextesPartages m_textes;
+    RaresPartagees m_rares;
     std::map<QString, GroupeHote, SansCasse> m_groupes;
     std::vector<GroupeHote*> m_groupesParNumero;
     std::unordered_map<NumeroElement, std::unique_ptr<ZoneDessin>> m_dessins;

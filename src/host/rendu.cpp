@@ -21,55 +21,55 @@ void Contour(QPainter& p, const QRect& r, const QColor& couleur)
     p.drawRect(r.adjusted(0, 0, -1, -1));
 }
 
-void DessinerLabel(QPainter& p, const ElementHote& e, const QString& caption, const QRect& r)
+void DessinerLabel(QPainter& p, const ElementHote& e, const ProprietesRares& rares, const QString& caption,
+                   const QRect& r)
 {
     if (e.BackStyle == 1)
         p.fillRect(r, CouleurQt(e.BackColor));
-    if (e.r->BorderStyle == 1)
+    if (rares.BorderStyle == 1)
         Contour(p, r, Qt::black);
     // Most labels of a corpus (those over the extract bars) have no caption: no font to make, no text to lay out.
     if (caption.isEmpty())
         return;
-    p.setFont(PoliceHote(e.r->FontName, e.r->FontSize, e.r->FontBold));
-    p.setPen(CouleurQt(e.r->ForeColor));
+    p.setFont(PoliceHote(rares.FontName, rares.FontSize, rares.FontBold));
+    p.setPen(CouleurQt(rares.ForeColor));
     p.drawText(r, DispositionLabel, AvecSautsDeLigne(caption));
 }
 
-void DessinerImage(QPainter& p, const ElementHote& e, const QRect& r)
+void DessinerImage(QPainter& p, const ProprietesRares& rares, const QRect& r)
 {
-    const QImage pixels = e.r->Picture.Pixels();
+    const QImage pixels = rares.Picture.Pixels();
     if (pixels.isNull())
         return;
-    if (e.r->Stretch)
+    if (rares.Stretch)
         p.drawImage(r, pixels);
     else
         p.drawImage(r.topLeft(), pixels, QRect(QPoint(0, 0), r.size()));
 }
 
-void DessinerShape(QPainter& p, const ElementHote& e, const QRect& r)
+void DessinerShape(QPainter& p, const ElementHote& e, const ProprietesRares& rares, const QRect& r)
 {
     p.setCompositionMode(CompositionDe(e.DrawMode));
     if (e.BackStyle == 1)
         p.fillRect(r, CouleurQt(e.BackColor));
-    if (e.r->BorderStyle != 0)
-        Contour(p, r, CouleurQt(e.r->BorderColor));
+    if (rares.BorderStyle != 0)
+        Contour(p, r, CouleurQt(rares.BorderColor));
 }
 
-void DessinerLigne(QPainter& p, const ElementHote& e, double unite)
+void DessinerLigne(QPainter& p, const ElementHote& e, const ProprietesRares& rares, double unite)
 {
-    if (e.r->BorderStyle == 0)
+    if (rares.BorderStyle == 0)
         return;
     p.setCompositionMode(CompositionDe(e.DrawMode));
-    p.setPen(QPen(CouleurQt(e.r->BorderColor), 0));
-    const ProprietesParticulieres& fin = *e.r->p;
+    p.setPen(QPen(CouleurQt(rares.BorderColor), 0));
+    const ProprietesParticulieres& fin = *rares.p;
     p.drawLine(QPoint(PixelDe(fin.X1, unite), PixelDe(fin.Y1, unite)), QPoint(PixelDe(fin.X2, unite), PixelDe(fin.Y2, unite)));
 }
 
-void DessinerProgression(QPainter& p, const ElementHote& e, const QRect& r)
+void DessinerProgression(QPainter& p, const ProprietesParticulieres& plage, const QRect& r)
 {
     p.fillRect(r, QColor(230, 230, 230));
     // The model keeps Min < Max and Value between them.
-    const ProprietesParticulieres& plage = *e.r->p;
     const double part = (plage.Value - plage.Min) / (plage.Max - plage.Min);
     p.fillRect(QRect(r.topLeft(), QSize(static_cast<int>(std::clamp(part, 0.0, 1.0) * r.width()), r.height())),
                QColor(6, 176, 37));
@@ -107,13 +107,12 @@ public:
         m_bas = (clip.bottom() + 2) * unite;
     }
 
-    bool Rencontre(const ElementHote& e) const
+    // A control other than a line, by its place and size.
+    bool Rencontre(const ElementHote& e) const { return Rencontre(e.Left, e.Top, e.Left + e.Width, e.Top + e.Height); }
+    // A line, by its ends.
+    bool Rencontre(const ProprietesParticulieres& l) const
     {
-        if (e.genre == GenreControle::Line) {
-            const ProprietesParticulieres& l = *e.r->p;
-            return Rencontre(std::min(l.X1, l.X2), std::min(l.Y1, l.Y2), std::max(l.X1, l.X2), std::max(l.Y1, l.Y2));
-        }
-        return Rencontre(e.Left, e.Top, e.Left + e.Width, e.Top + e.Height);
+        return Rencontre(std::min(l.X1, l.X2), std::min(l.Y1, l.Y2), std::max(l.X1, l.X2), std::max(l.Y1, l.Y2));
     }
 
 private:
@@ -139,10 +138,10 @@ public:
         // the next one. No save and restore for each of the thousands of controls a viewport may show.
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
         switch (e.genre) {
-        case GenreControle::Label: DessinerLabel(p, e, f.Texte(f.TextesDe(n).Caption), r); break;
-        case GenreControle::Image: DessinerImage(p, e, r); break;
-        case GenreControle::Shape: DessinerShape(p, e, r); break;
-        case GenreControle::Line: DessinerLigne(p, e, unite); break;
+        case GenreControle::Label: DessinerLabel(p, e, f.Rares(e), f.Texte(f.TextesDe(n).Caption), r); break;
+        case GenreControle::Image: DessinerImage(p, f.Rares(e), r); break;
+        case GenreControle::Shape: DessinerShape(p, e, f.Rares(e), r); break;
+        case GenreControle::Line: DessinerLigne(p, e, f.Rares(e), unite); break;
         case GenreControle::PictureBox:
             p.save();
             p.setClipRect(r, Qt::IntersectClip);
@@ -155,7 +154,7 @@ public:
             p.fillRect(r, Qt::white);
             Contour(p, r, QColor(122, 122, 122));
             break;
-        case GenreControle::ProgressBar: DessinerProgression(p, e, r); break;
+        case GenreControle::ProgressBar: DessinerProgression(p, *f.Rares(e).p, r); break;
         case GenreControle::Player: DessinerLecteur(p, r); break;
         case GenreControle::CommonDialog: break;
         }
@@ -176,7 +175,8 @@ public:
         std::vector<NumeroElement> fenetres;
         for (NumeroElement n = pile.fond; n; n = f.De(n).versDevant) {
             const ElementHote& e = f.De(n);
-            if (!e.Visible || e.genre == GenreControle::CommonDialog || !zone.Rencontre(e))
+            if (!e.Visible || e.genre == GenreControle::CommonDialog
+                || !(e.genre == GenreControle::Line ? zone.Rencontre(*f.Rares(e).p) : zone.Rencontre(e)))
                 continue;
             if (EstFenetre(e.genre))
                 fenetres.push_back(n);

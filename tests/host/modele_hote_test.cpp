@@ -10,6 +10,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <optional>
 
 namespace pavelin {
 namespace {
@@ -390,6 +391,72 @@ TEST(ModeleHote, TextesPartagesParLesElements)
         EXPECT_EQ(cellules(i).Caption(), x.caption);
         EXPECT_EQ(cellules(i).ToolTipText(), x.bulle);
     }
+}
+
+// Catches rare or particular properties (a line's colour, its ends) that elements share let go while an element
+// still holds them, written where others read them, or left to a later element that takes their place, as the
+// elements and their template are loaded, written and unloaded in turns.
+TEST(ModeleHote, ProprietesRaresPartageesParLesElements)
+{
+    test::ContexteTest t;
+    const TableauControles lignes = t.hote.Fenetre("FrmPrincipal").Controles("LigneTps");
+    struct Valeurs {
+        Couleur bord;
+        double x1;
+    };
+    std::map<int, Valeurs> attendues;
+    const auto ecrire = [&](int i, std::optional<Couleur> bord, std::optional<double> x1) {
+        if (bord)
+            attendues[i].bord = lignes(i).BorderColor(*bord).BorderColor();
+        if (x1)
+            attendues[i].x1 = lignes(i).X1(*x1).X1();
+    };
+    const auto charger = [&](int i) {
+        lignes.Load(i);
+        attendues[i] = attendues[0];
+    };
+    const auto decharger = [&](int i) {
+        lignes.Unload(i);
+        attendues.erase(i);
+    };
+    ecrire(0, 0x010101, 10);
+    for (int i = 1; i <= 6; ++i)
+        charger(i);
+    ecrire(2, 0x020202, {});
+    ecrire(3, {}, 30);
+    ecrire(0, 0x646464, 1000);
+    decharger(1);
+    decharger(2);
+    charger(7);
+    ecrire(7, {}, 70);
+    decharger(4);
+    decharger(5);
+    ecrire(6, 0x060606, {});
+    charger(8);
+    ecrire(0, {}, 2000);
+    ecrire(8, 0x080808, 80);
+    charger(2);
+    for (const auto& [i, v] : attendues) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(lignes(i).BorderColor(), v.bord);
+        EXPECT_EQ(lignes(i).X1(), v.x1);
+    }
+}
+
+// Catches a table of rare properties that never gives back the number of a set let go: a corpus opened again
+// and again would hold ever more of them.
+TEST(ModeleHote, RaresPartageesReprennentLeNumeroLache)
+{
+    RaresPartagees rares;
+    const RaresPartagees::Numero modele = rares.Nouvelles(3, ProprietesRares());
+    rares.Garder(modele);
+    const RaresPartagees::Numero copie = rares.Propres(modele);
+    EXPECT_NE(copie, modele);
+    EXPECT_EQ(rares.Groupe(copie), 3);
+    rares.Lacher(copie);
+    EXPECT_EQ(rares.Propres(modele), modele);   // held by one alone now
+    rares.Garder(modele);
+    EXPECT_EQ(rares.Propres(modele), copie);
 }
 
 // Catches numbers written to Tag kept as numbers, or written in an unexpected form.
