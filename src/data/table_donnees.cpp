@@ -112,7 +112,7 @@ double ColonneDeVariable(Contexte& ctx, TableDonnees& table, int v, double x)
             dernierLibelle = &libelle;
             largeurCol = std::max(largeurCol, largeur + 360);
         }
-        cellule.Width(largeurCol).Tag(variable).ToolTipText(table.numeros.Texte(i)).Left(gauche).Top(y).Visible(true)
+        cellule.Width(largeurCol).Tag(variable).ToolTipText(i).Left(gauche).Top(y).Visible(true)
             .ZOrder();
         y += hauteur + 60;
     }

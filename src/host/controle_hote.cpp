@@ -216,7 +216,7 @@ QString ControleHote::Caption() const
 ControleHote& ControleHote::Caption(const QString& v)
 {
     ElementHote& e = ELEMENT("Caption");
-    m_fenetre->DefinirTexte(m_numero, &TextesElement::Caption, v);
+    m_fenetre->DefinirTexte(m_numero, &TextesElement::Caption, m_fenetre->Textes().Prendre(v));
     AjusterTaille(e);
     return *this;
 }
@@ -250,10 +250,16 @@ ControleHote& ControleHote::Tag(const QString& v)
 
 ControleHote& ControleHote::Tag(double nombre)
 {
-    if (!(nombre >= 0 && nombre < TextesPartages::EntiersRetenus && nombre == std::trunc(nombre)))
-        return Tag(TexteNombre(nombre));
     ElementHote& e = ELEMENT("Tag");
-    return PoserTag(e, m_fenetre->Textes().PrendreNombre(static_cast<int>(nombre)));
+    return PoserTag(e, PrendreNombre(nombre));
+}
+
+std::uint32_t ControleHote::PrendreNombre(double nombre) const
+{
+    TextesPartages& textes = m_fenetre->Textes();
+    if (nombre >= 0 && nombre < TextesPartages::EntiersRetenus && nombre == std::trunc(nombre))
+        return textes.PrendreNombre(static_cast<int>(nombre));
+    return textes.Prendre(TexteNombre(nombre));
 }
 
 ControleHote& ControleHote::PoserTag(ElementHote& e, std::uint32_t texte)
@@ -272,7 +278,14 @@ QString ControleHote::ToolTipText() const
 ControleHote& ControleHote::ToolTipText(const QString& v)
 {
     ELEMENT("ToolTipText");
-    m_fenetre->DefinirTexte(m_numero, &TextesElement::ToolTipText, v);
+    m_fenetre->DefinirTexte(m_numero, &TextesElement::ToolTipText, m_fenetre->Textes().Prendre(v));
+    return *this;
+}
+
+ControleHote& ControleHote::ToolTipText(double nombre)
+{
+    ELEMENT("ToolTipText");
+    m_fenetre->DefinirTexte(m_numero, &TextesElement::ToolTipText, PrendreNombre(nombre));
     return *this;
 }
 

@@ -62,6 +62,7 @@ public:
 
     QString ToolTipText() const;
     ControleHote& ToolTipText(const QString& valeur);
+    ControleHote& ToolTipText(double nombre);   // its decimal text, as Tag
 
     Couleur BackColor() const;
     ControleHote& BackColor(Couleur valeur);   // on a picture box, also clears the drawing
@@ -184,6 +185,8 @@ private:
     ZoneDessin& Dessin() const;   // after Element: the picture box's drawing
     ProprietesRares& RaresAEcrire(ElementHote& e, const char* membre);
     void AjusterTaille(ElementHote& e);
+    // A number's decimal text among the window's shared texts, one more holder counted.
+    std::uint32_t PrendreNombre(double nombre) const;
     // Gives e the shared text `texte` (a holder of it already counted) as its Tag, letting its old one go.
     ControleHote& PoserTag(ElementHote& e, std::uint32_t texte);
 

@@ -112,6 +112,16 @@ void TextesPartages::Lacher(Numero n)
     m_libres.push_back(n);   // within the capacity reserved
 }
 
+TextesElement& TextesDesElements::Ecrire(NumeroElement n)
+{
+    const std::size_t page = (n - 1) / TaillePage;
+    if (page >= m_pages.size())
+        m_pages.resize(page + 1);
+    if (!m_pages[page])
+        m_pages[page] = std::make_unique<std::array<TextesElement, TaillePage>>();
+    return (*m_pages[page])[(n - 1) % TaillePage];
+}
+
 void TextesPartages::Vider()
 {
     m_textes.assign(1, Entree());

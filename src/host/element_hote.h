@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QSharedData>
 #include <QString>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -130,6 +131,31 @@ private:
 struct TextesElement {
     TextesPartages::Numero Caption = 0;
     TextesPartages::Numero ToolTipText = 0;
+};
+
+// The texts of a window's elements by element number, in pages made when an element of theirs first gets a
+// text: a data table's cells all have theirs, side by side, the bars of the main window none. An element
+// without texts reads none.
+class TextesDesElements {
+public:
+    TextesElement Lire(NumeroElement n) const
+    {
+        const std::size_t page = (n - 1) / TaillePage;
+        return page < m_pages.size() && m_pages[page] ? (*m_pages[page])[(n - 1) % TaillePage] : TextesElement();
+    }
+    TextesElement& Ecrire(NumeroElement n);   // makes its page when needed
+    // Back to no texts; never fails.
+    void Effacer(NumeroElement n)
+    {
+        const std::size_t page = (n - 1) / TaillePage;
+        if (page < m_pages.size() && m_pages[page])
+            (*m_pages[page])[(n - 1) % TaillePage] = TextesElement();
+    }
+    void Vider() { m_pages.clear(); }
+
+private:
+    static constexpr std::size_t TaillePage = 256;
+    std::vector<std::unique_ptr<std::array<TextesElement, TaillePage>>> m_pages;
 };
 
 // The controls of one container (the window, or a frame or picture box), front to back.

@@ -105,7 +105,7 @@ void FenetreHote::Vider()
     m_groupes.clear();
     m_groupesParNumero.clear();
     m_dessins.clear();
-    m_textesElements.clear();
+    m_textesElements.Vider();
     m_pile = PileZ();
     m_reserve.Vider();
     m_textes.Vider();
@@ -273,8 +273,8 @@ NumeroElement FenetreHote::ChargerElement(GroupeHote& groupe, int index)
         if (dessin)
             m_dessins.emplace(n, std::move(dessin));
         if (e.AvecTextes) {
-            const TextesElement textes = m_textesElements.at(numeroModele);
-            m_textesElements.emplace(n, textes);
+            const TextesElement textes = m_textesElements.Lire(numeroModele);
+            m_textesElements.Ecrire(n) = textes;
             m_textes.Garder(textes.Caption);
             m_textes.Garder(textes.ToolTipText);
         }
@@ -356,26 +356,25 @@ void FenetreHote::Rendre(NumeroElement n)
 {
     m_textes.Lacher(De(n).Tag);
     m_rares.Lacher(De(n).rares);
-    if (const auto textes = m_textesElements.find(n); textes != m_textesElements.end()) {
-        m_textes.Lacher(textes->second.Caption);
-        m_textes.Lacher(textes->second.ToolTipText);
-        m_textesElements.erase(textes);
-    }
+    const TextesElement textes = m_textesElements.Lire(n);
+    m_textes.Lacher(textes.Caption);
+    m_textes.Lacher(textes.ToolTipText);
+    m_textesElements.Effacer(n);
     m_dessins.erase(n);
     m_reserve.Rendre(n);
 }
 
 TextesElement FenetreHote::TextesDe(NumeroElement n) const
 {
-    return De(n).AvecTextes ? m_textesElements.at(n) : TextesElement();
+    return De(n).AvecTextes ? m_textesElements.Lire(n) : TextesElement();
 }
 
-void FenetreHote::DefinirTexte(NumeroElement n, TextesPartages::Numero TextesElement::*champ, const QString& texte)
+void FenetreHote::DefinirTexte(NumeroElement n, TextesPartages::Numero TextesElement::*champ,
+                               TextesPartages::Numero nouveau)
 {
-    const TextesPartages::Numero nouveau = m_textes.Prendre(texte);
     TextesElement* textes;
     try {
-        textes = &m_textesElements[n];
+        textes = &m_textesElements.Ecrire(n);
     } catch (...) {
         m_textes.Lacher(nouveau);
         throw;

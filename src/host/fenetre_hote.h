@@ -89,7 +89,8 @@ private:
     const QString& Texte(TextesPartages::Numero n) const { return m_textes.Texte(n); }
     // An element's Caption and ToolTipText; none for an element that never had one.
     TextesElement TextesDe(NumeroElement n) const;
-    void DefinirTexte(NumeroElement n, TextesPartages::Numero TextesElement::*champ, const QString& texte);
+    // Gives element n the shared text `texte`, a holder of it already counted, letting its old one go.
+    void DefinirTexte(NumeroElement n, TextesPartages::Numero TextesElement::*champ, TextesPartages::Numero texte);
 
     NumeroElement Trouver(const QString& nom, int index);       // 0 when absent
     NumeroElement Element(const QString& nom, int index);       // throws HostError when absent
@@ -131,7 +132,7 @@ private:
     std::map<QString, GroupeHote, SansCasse> m_groupes;
     std::vector<GroupeHote*> m_groupesParNumero;
     std::unordered_map<NumeroElement, std::unique_ptr<ZoneDessin>> m_dessins;
-    std::unordered_map<NumeroElement, TextesElement> m_textesElements;
+    TextesDesElements m_textesElements;
     PileZ m_pile;   // the controls placed on the window itself
 };
 

@@ -459,12 +459,13 @@ TEST(ModeleHote, RaresPartageesReprennentLeNumeroLache)
     EXPECT_EQ(rares.Propres(modele), copie);
 }
 
-// Catches numbers written to Tag kept as numbers, or written in an unexpected form.
+// Catches numbers written to Tag or ToolTipText kept as numbers, or written in an unexpected form.
 TEST(ModeleHote, TagEnTexte)
 {
     test::ContexteTest t;
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     ControleHote shape = t.hote.Fenetre("FrmPrincipal").Controle("ShpThm", 0);
+    ControleHote cellule = t.hote.Fenetre("FrmData").Controle("lblmodD", 0);
     struct Cas {
         double nombre;
         const char* texte;
@@ -475,6 +476,7 @@ TEST(ModeleHote, TagEnTexte)
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.texte);
         EXPECT_EQ(shape.Tag(c.nombre).Tag(), QString::fromUtf8(c.texte));
+        EXPECT_EQ(cellule.ToolTipText(c.nombre).ToolTipText(), QString::fromUtf8(c.texte));
     }
     EXPECT_EQ(shape.Tag(QStringLiteral("12")).Tag(), "12");
     QLocale::setDefault(QLocale::c());
