@@ -17,7 +17,9 @@
 #include "shared/sections.h"
 
 #include <QScopeGuard>
+#include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
+#include <vector>
 
 namespace pavelin {
 
@@ -131,14 +133,33 @@ bool LireEntretiens(Contexte& ctx, QStringView texte)
         return false;
     EtatCorpus& corpus = ctx.corpus;
     corpus.NbEntretiens = 0;
+    std::vector<QString> fichiers;
+    for (const QStringView ligne : LignesDeSection(texte, *section))
+        fichiers.push_back(ligne.toString());
+    // The sounds are looked for on all cores first, a corpus lists thousands; once a box has been up, the user
+    // may have renamed one meanwhile, and the rest are looked for again, one after the other.
     IndexDossiers dossiers;
-    for (const QStringView ligne : LignesDeSection(texte, *section)) {
-        const QString fichier = ligne.toString();
-        if (dossiers.Trouver(CheminDuSon(corpus.RepProjet, fichier)).isEmpty()) {
+    const auto trouver = [&](const QString& fichier) {
+        return !dossiers.Trouver(CheminDuSon(corpus.RepProjet, fichier)).isEmpty();
+    };
+    // What failed on another core is looked for again here, where its error reaches the user.
+    enum Recherche : char { Absent, Present, ARefaire };
+    const std::vector<Recherche> trouves = QtConcurrent::blockingMapped(fichiers, [&](const QString& fichier) {
+        try {
+            return trouver(fichier) ? Present : Absent;
+        } catch (...) {
+            return ARefaire;
+        }
+    });
+    bool boiteVue = false;
+    for (std::size_t i = 0; i < fichiers.size(); ++i) {
+        const QString& fichier = fichiers[i];
+        if (!(boiteVue || trouves[i] == ARefaire ? trouver(fichier) : trouves[i] == Present)) {
             ctx.dialogues.MsgBox(QStringLiteral("Le fichier %1 est introuvable.\rIl ne sera pas ajouté au projet.")
                                      .arg(fichier),
                                  Dialogues::Exclamation, QStringLiteral("Fichier introuvable"));
-            dossiers.Oublier();  // the user may have renamed a sound while the box was up
+            dossiers.Oublier();
+            boiteVue = true;
             continue;
         }
         if (corpus.NbEntretiens == MaxEntretiens) {
