@@ -40,11 +40,12 @@ void Transcrire(CorpusTemporaire& corpus, const QStringList& noms, const QByteAr
         VERIFIER(test::EcrireOctets(corpus.Chemin(nom + QStringLiteral(".Rtr")), octets));
 }
 
-QStringList Valeurs(const Tableau<QString>& table)
+template <typename Textes>
+QStringList Valeurs(const Textes& table)
 {
     QStringList valeurs;
     for (std::size_t k = 0; k < table.Taille(); ++k)
-        valeurs.append(table[k]);
+        valeurs.append(table[static_cast<std::int64_t>(k)]);
     return valeurs;
 }
 
