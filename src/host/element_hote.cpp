@@ -10,8 +10,6 @@
 
 namespace pavelin {
 
-TextesPartages::TextesPartages() { Vider(); }
-
 namespace {
 
 // The whole number from 0 to 65,535 that a text is the decimal text of, as QString::number writes it;
@@ -59,24 +57,13 @@ TextesPartages::Numero TextesPartages::PrendreTexte(const QString& texte)
         Garder(*trouve);
         return *trouve;
     }
-    Numero n;
-    if (m_libres.empty()) {
-        // Room to free every text, so that letting one go never fails.
-        if (m_libres.capacity() < m_textes.size() + 1)
-            m_libres.reserve(2 * (m_textes.size() + 1));
-        m_textes.emplace_back();
-        n = static_cast<Numero>(m_textes.size() - 1);
-    } else {
-        n = m_libres.back();
-        m_libres.pop_back();
-    }
+    const Numero n = m_textes.Nouvelle(TexteTenu{texte, -1});
     try {
         m_numeros.insert(texte, n);
     } catch (...) {
-        m_libres.push_back(n);
+        m_textes.Oublier(n);
         throw;
     }
-    m_textes[n] = Entree{texte, 1, -1};
     return n;
 }
 
@@ -94,22 +81,13 @@ TextesPartages::Numero TextesPartages::PrendreEntier(int n, const QString& texte
     return numero;
 }
 
-void TextesPartages::Garder(Numero n)
-{
-    if (n)
-        ++m_textes[n].detenteurs;
-}
-
 void TextesPartages::Lacher(Numero n)
 {
-    if (!n || --m_textes[n].detenteurs > 0)
-        return;
-    Entree& entree = m_textes[n];
-    m_numeros.remove(entree.texte);
-    if (entree.entier >= 0)
-        m_parEntier[entree.entier] = 0;
-    entree = Entree();
-    m_libres.push_back(n);   // within the capacity reserved
+    m_textes.Lacher(n, [this](const TexteTenu& texte) {
+        m_numeros.remove(texte.texte);
+        if (texte.entier >= 0)
+            m_parEntier[texte.entier] = 0;
+    });
 }
 
 TextesElement& TextesDesElements::Ecrire(NumeroElement n)
@@ -124,62 +102,25 @@ TextesElement& TextesDesElements::Ecrire(NumeroElement n)
 
 void TextesPartages::Vider()
 {
-    m_textes.assign(1, Entree());
+    m_textes.Vider();
     m_numeros.clear();
     m_parEntier.clear();
-    m_libres.clear();
 }
 
 RaresPartagees::Numero RaresPartagees::Nouvelles(std::uint16_t groupe, ProprietesRares proprietes)
 {
-    Numero n;
-    if (!m_libres.empty()) {
-        n = m_libres.back();
-        m_libres.pop_back();
-    } else {
-        if (m_entrees.size() > NumeroMax)
-            throw HostError(QStringLiteral("Mémoire insuffisante"));
-        // Room to free every set, so that letting one go never fails.
-        if (m_libres.capacity() < m_entrees.size() + 1)
-            m_libres.reserve(2 * (m_entrees.size() + 1));
-        m_entrees.emplace_back();
-        n = static_cast<Numero>(m_entrees.size() - 1);
-    }
-    m_entrees[n] = Entree{std::move(proprietes), 1, groupe};
-    return n;
-}
-
-void RaresPartagees::Garder(Numero n)
-{
-    if (n)
-        ++m_entrees[n].detenteurs;
-}
-
-void RaresPartagees::Lacher(Numero n)
-{
-    if (!n || --m_entrees[n].detenteurs > 0)
-        return;
-    m_entrees[n].proprietes.reset();
-    m_libres.push_back(n);   // within the capacity reserved
+    if (m_rares.Pleine(NumeroMax))
+        throw HostError(QStringLiteral("Mémoire insuffisante"));
+    return m_rares.Nouvelle(Rares{std::move(proprietes), groupe});
 }
 
 RaresPartagees::Numero RaresPartagees::Propres(Numero n)
 {
-    const Entree& partagee = m_entrees[n];
-    if (partagee.detenteurs == 1)
+    if (m_rares.Detenteurs(n) == 1)
         return n;
-    const Numero copie = Nouvelles(partagee.groupe, *partagee.proprietes);
+    const Numero copie = Nouvelles(Groupe(n), (*this)[n]);
     Lacher(n);
     return copie;
-}
-
-void RaresPartagees::Vider()
-{
-    // The defaults stay at 0: emptying allocates nothing, so that a window whose design failed is emptied.
-    if (m_entrees.empty())
-        m_entrees.push_back(Entree{ProprietesRares(), 0, 0});
-    m_entrees.resize(1);
-    m_libres.clear();
 }
 
 std::size_t ReserveElements::Place(const GroupeHote& groupe, int index) const

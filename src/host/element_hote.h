@@ -59,20 +59,85 @@ struct ProprietesRares {
 // between elements are numbers, half the size of pointers: a corpus loads millions of elements.
 using NumeroElement = std::uint32_t;
 
+// Values numbered from 1, each with the count of its holders, let go with the last one and its number given
+// again; 0 is a value of its own, held by no count. Letting go never fails: room to take back every number
+// is kept as numbers are made. A value let go is set back to Valeur(), which must allocate nothing.
+template <typename Valeur>
+class ValeursComptees {
+public:
+    using Numero = std::uint32_t;
+
+    explicit ValeursComptees(Valeur zero = Valeur()) { m_valeurs.push_back(Entree{std::move(zero), 0}); }
+    // A number for `valeur`, with one holder.
+    Numero Nouvelle(Valeur valeur)
+    {
+        Numero n;
+        if (m_libres.empty()) {
+            if (m_libres.capacity() < m_valeurs.size() + 1)
+                m_libres.reserve(2 * (m_valeurs.size() + 1));
+            m_valeurs.emplace_back();
+            n = static_cast<Numero>(m_valeurs.size() - 1);
+        } else {
+            n = m_libres.back();
+            m_libres.pop_back();
+        }
+        m_valeurs[n] = Entree{std::move(valeur), 1};
+        return n;
+    }
+    void Garder(Numero n)   // one more holder
+    {
+        if (n)
+            ++m_valeurs[n].detenteurs;
+    }
+    // One holder less; with the last one, avantDOublier(value) is called before the value goes.
+    template <typename Avant>
+    void Lacher(Numero n, Avant avantDOublier)
+    {
+        if (!n || --m_valeurs[n].detenteurs > 0)
+            return;
+        avantDOublier(m_valeurs[n].valeur);
+        Oublier(n);
+    }
+    // A number just given by Nouvelle, taken back with its one holder when what goes with it failed.
+    void Oublier(Numero n)
+    {
+        m_valeurs[n] = Entree();
+        m_libres.push_back(n);   // within the capacity reserved
+    }
+    const Valeur& operator[](Numero n) const { return m_valeurs[n].valeur; }
+    Valeur& operator[](Numero n) { return m_valeurs[n].valeur; }
+    std::uint32_t Detenteurs(Numero n) const { return m_valeurs[n].detenteurs; }
+    // Whether Nouvelle would give a number past `plafond`.
+    bool Pleine(Numero plafond) const { return m_libres.empty() && m_valeurs.size() > plafond; }
+    // Every number let go, 0 kept: emptying allocates nothing.
+    void Vider()
+    {
+        m_valeurs.resize(1);
+        m_libres.clear();
+    }
+
+private:
+    struct Entree {
+        Valeur valeur;
+        std::uint32_t detenteurs = 0;
+    };
+    std::vector<Entree> m_valeurs;
+    std::vector<Numero> m_libres;
+};
+
 // The texts a window's elements hold as their Tag, each distinct text stored once with the count of its
 // holders, and let go with the last one: the bars of a corpus share a few hundred numbers.
 class TextesPartages {
 public:
     using Numero = std::uint32_t;   // 0: the empty text, held by no count
 
-    TextesPartages();
     // The text's number, counting one more holder.
     Numero Prendre(const QString& texte);
     // The same for the decimal text of a whole number from 0 to EntiersRetenus - 1, made only when no element
     // holds it yet: a corpus tags millions of bars with a few hundred numbers.
     static constexpr int EntiersRetenus = 1 << 16;
     Numero PrendreNombre(int n);
-    void Garder(Numero n);   // one more holder of a text already held
+    void Garder(Numero n) { m_textes.Garder(n); }   // one more holder of a text already held
     void Lacher(Numero n);   // one holder less
     const QString& Texte(Numero n) const { return m_textes[n].texte; }
     void Vider();
@@ -81,15 +146,13 @@ private:
     Numero PrendreEntier(int n, const QString& texte);   // texte: n in decimal, n from 0 to EntiersRetenus - 1
     Numero PrendreTexte(const QString& texte);
 
-    struct Entree {
+    struct TexteTenu {
         QString texte;
-        std::uint32_t detenteurs = 0;
         int entier = -1;   // the whole number it is the text of, when taken as one
     };
-    std::vector<Entree> m_textes;
+    ValeursComptees<TexteTenu> m_textes;
     QHash<QString, Numero> m_numeros;
     std::vector<Numero> m_parEntier;   // by whole number; 0 until taken
-    std::vector<Numero> m_libres;
 };
 
 // The rare properties of a window's elements, each set stored once with the count of its holders and let go
@@ -101,29 +164,30 @@ public:
     static constexpr int BitsNumero = 20;   // what an element has room for
     static constexpr Numero NumeroMax = (1u << BitsNumero) - 1;
 
-    RaresPartagees() { Vider(); }
+    RaresPartagees() : m_rares(Rares{ProprietesRares(), 0}) {}
     // A new set of the group's, with one holder. Refused with HostError past NumeroMax sets.
     Numero Nouvelles(std::uint16_t groupe, ProprietesRares proprietes);
-    void Garder(Numero n);   // one more holder
-    void Lacher(Numero n);   // one holder less
-    const ProprietesRares& operator[](Numero n) const { return *m_entrees[n].proprietes; }
-    std::uint16_t Groupe(Numero n) const { return m_entrees[n].groupe; }
+    void Garder(Numero n) { m_rares.Garder(n); }   // one more holder
+    void Lacher(Numero n)   // one holder less
+    {
+        m_rares.Lacher(n, [](Rares&) {});
+    }
+    const ProprietesRares& operator[](Numero n) const { return *m_rares[n].proprietes; }
+    std::uint16_t Groupe(Numero n) const { return m_rares[n].groupe; }
     // A set that one holder of n may write: n itself when it holds it alone, else a copy that it holds
     // instead (refused as Nouvelles is).
     Numero Propres(Numero n);
-    ProprietesRares& AEcrire(Numero n) { return *m_entrees[n].proprietes; }
+    ProprietesRares& AEcrire(Numero n) { return *m_rares[n].proprietes; }
     // Whether Propres(n) would be refused: n is shared and no number is left.
-    bool Pleine(Numero n) const { return m_entrees[n].detenteurs > 1 && m_libres.empty() && m_entrees.size() > NumeroMax; }
-    void Vider();
+    bool Pleine(Numero n) const { return m_rares.Detenteurs(n) > 1 && m_rares.Pleine(NumeroMax); }
+    void Vider() { m_rares.Vider(); }
 
 private:
-    struct Entree {
+    struct Rares {
         std::optional<ProprietesRares> proprietes;   // none while free: letting go allocates nothing
-        std::uint32_t detenteurs = 0;
         std::uint16_t groupe = 0;
     };
-    std::vector<Entree> m_entrees;
-    std::vector<Numero> m_libres;
+    ValeursComptees<Rares> m_rares;
 };
 
 // The texts of an element that has any (its window's shared texts): few kinds of control have them, and
